@@ -8,6 +8,7 @@
 #include "app/display/game_fonts.h"
 #include "platform/sdl/installed_fonts.h"
 #include "platform/sdl/software_canvas.h"
+#include "platform/utf8_path.h"
 #include "temp_folder.h"
 
 namespace quenlit::platform {
@@ -45,6 +46,9 @@ TEST(Fonts, EveryFamilyDrawsRealChineseGlyphs) {
 }
 
 TEST(Fonts, FamiliesResolveToTheirStandIns) {
+#ifdef _WIN32
+  GTEST_SKIP() << "stand-ins are found by fontconfig; Windows has the game folder's list alone";
+#endif
   FontLocator fonts = MakeGameFontLocator();
   const std::pair<const char*, const char*> expected[] = {
       {"微软雅黑", "SmileySans"},       {"宋体", "gbsn00lp"},
@@ -56,27 +60,33 @@ TEST(Fonts, FamiliesResolveToTheirStandIns) {
   }
 }
 
+// The fallback for missing families and glyphs is the machine's Chinese sans; a Windows
+// without one (Wine's, bare) falls back on the folder's default font.
+#define SKIP_WITHOUT_INSTALLED_CHINESE_SANS() \
+  if (!FindInstalledChineseSans())            \
+  GTEST_SKIP() << "this machine has no Chinese sans installed to fall back on"
+
 class FontFolder : public testing::Test {
  protected:
-  FontFolder() {
-    std::filesystem::create_directories(folder.Path() / "Fonts");
-    kai = FindInstalledFamily("AR PL KaitiM GB").value_or(FontFace{}).file;
-    EXPECT_FALSE(kai.empty()) << "the test needs fonts-arphic-gkai00mp";
-  }
+  FontFolder() { std::filesystem::create_directories(folder.Path() / "Fonts"); }
   void Put(const std::string& name) const {
-    std::filesystem::copy_file(kai, folder.Path() / "Fonts" / name);
+    std::filesystem::copy_file(kai, folder.Path() / "Fonts" / PathFromUtf8(name));
+  }
+  // The UTF-8 name of a file in the folder's Fonts/, as the locator gives it.
+  std::string InFonts(const std::string& name) const {
+    return Utf8Of(folder.Path() / "Fonts" / PathFromUtf8(name));
   }
   FontLocator Locator() const {
     return FontLocator((folder.Path() / "Fonts").string(), {{"宋体", "AR PL SungtiL GB"}});
   }
   test::WorkingFolder folder;
-  std::string kai;
+  const std::filesystem::path kai = QUENLIT_GAME_DIR "/Fonts/gkai00mp.ttf";
 };
 
 TEST_F(FontFolder, AFileNamedAfterTheFamilyWins) {
   Put("宋体.TTF");
   FontLocator fonts = Locator();
-  EXPECT_EQ(fonts.Resolve("宋体").file, (folder.Path() / "Fonts" / "宋体.TTF").string());
+  EXPECT_EQ(fonts.Resolve("宋体").file, InFonts("宋体.TTF"));
 }
 
 TEST_F(FontFolder, TheFolderListNamesFilesForFamilies) {
@@ -84,15 +94,26 @@ TEST_F(FontFolder, TheFolderListNamesFilesForFamilies) {
   folder.Write("Fonts/fonts.txt", "汉仪雁翎体简\tkai.ttf\r\n宋体\tgone.ttf\n");
   FontLocator fonts = Locator();
   testing::internal::CaptureStderr();
-  EXPECT_EQ(fonts.Resolve("汉仪雁翎体简").file, (folder.Path() / "Fonts" / "kai.ttf").string());
-  // A listed file that is not there: the installed stand-in takes over, and the file is named.
-  EXPECT_NE(fonts.Resolve("宋体").file.find("gbsn00lp"), std::string::npos);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "quenlit: " + (folder.Path() / "Fonts" / "gone.ttf").string() +
-                ": missing; another font stands in\n");
+  EXPECT_EQ(fonts.Resolve("汉仪雁翎体简").file, InFonts("kai.ttf"));
+  // A listed file that is not there: the installed stand-in takes over (where a font service
+  // knows it), and the file is named.
+  const std::string standIn = fonts.Resolve("宋体").file;
+#ifndef _WIN32
+  EXPECT_NE(standIn.find("gbsn00lp"), std::string::npos) << standIn;
+#endif
+  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string missing =
+      "quenlit: " + InFonts("gone.ttf") + ": missing; another font stands in\n";
+#ifdef _WIN32
+  // Without a font service the stand-in is the fallback font, which says so on a line of its own.
+  EXPECT_EQ(said.rfind(missing, 0), 0u) << said;
+#else
+  EXPECT_EQ(said, missing);
+#endif
 }
 
 TEST_F(FontFolder, ADamagedFontIsNamedOnceAndAnotherDrawsTheText) {
+  SKIP_WITHOUT_INSTALLED_CHINESE_SANS();
   folder.Write("Fonts/宋体.ttf", "not a font at all");
   FontLocator fonts = Locator();
   testing::internal::CaptureStderr();
@@ -104,14 +125,12 @@ TEST_F(FontFolder, ADamagedFontIsNamedOnceAndAnotherDrawsTheText) {
   EXPECT_TRUE(canvas.DrawText("宋体", 12, {0, 0, 120, 60}, "勇者", {0xFFFFFF, 1}, false));
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  EXPECT_EQ(
-      said.rfind("quenlit: " + (folder.Path() / "Fonts" / "宋体.ttf").string() + ": damaged (", 0),
-      0u)
-      << said;
+  EXPECT_EQ(said.rfind("quenlit: " + InFonts("宋体.ttf") + ": damaged (", 0), 0u) << said;
   EXPECT_NE(said.find("; another font stands in\n"), std::string::npos) << said;
 }
 
 TEST_F(FontFolder, AnUnknownFamilyFallsBackOnceWithOneLine) {
+  SKIP_WITHOUT_INSTALLED_CHINESE_SANS();
   FontLocator fonts = Locator();
   testing::internal::CaptureStderr();
   const FontFace first = fonts.Resolve("没有这种字体");
@@ -125,6 +144,7 @@ TEST_F(FontFolder, AnUnknownFamilyFallsBackOnceWithOneLine) {
 }
 
 TEST_F(FontFolder, TheEmptyFamilyTakesTheFallbackSilently) {
+  SKIP_WITHOUT_INSTALLED_CHINESE_SANS();
   FontLocator fonts = Locator();
   testing::internal::CaptureStderr();
   EXPECT_EQ(fonts.Resolve(""), fonts.Fallback());
@@ -132,10 +152,11 @@ TEST_F(FontFolder, TheEmptyFamilyTakesTheFallbackSilently) {
 }
 
 TEST_F(FontFolder, TheListMayNameTheDefaultFont) {
+  SKIP_WITHOUT_INSTALLED_CHINESE_SANS();
   Put("kai.ttf");
   folder.Write("Fonts/fonts.txt", "宋体\tgone.ttf\n\tkai.ttf\n");
   FontLocator fonts = Locator();
-  EXPECT_EQ(fonts.Resolve("").file, (folder.Path() / "Fonts" / "kai.ttf").string());
+  EXPECT_EQ(fonts.Resolve("").file, InFonts("kai.ttf"));
   // The default font does not stand in for missing glyphs: that stays the CJK sans.
   EXPECT_NE(fonts.Fallback().file, fonts.Resolve("").file);
 }
