@@ -9,7 +9,6 @@
 namespace quenlit::ui {
 namespace {
 
-constexpr const char* kFont = "汉仪雁翎体简";
 constexpr const char* kLabels[] = {texts::kHealthLabel, texts::kAttackLabel, texts::kDefenceLabel,
                                    texts::kAgilityLabel};
 constexpr const char* kHeroLabels[] = {texts::kHeroHealthLabel, texts::kHeroAttackLabel,
@@ -25,10 +24,11 @@ void DrawNumbers(const Game& game) {
   CD2DGraphics& g = game.graphics;
   for (int i = 0; i < 4; ++i) {
     const float top = 160.0f + 25.0f * static_cast<float>(i), bottom = top + 100;
-    g.DrawText(kFont, 16, 312, top, 462, bottom, Format("%d", heroNumbers[i]), true, false, 1);
-    g.DrawText(kFont, 16, 372, top, 522, bottom, kHeroLabels[i], true, false, 1);
-    g.DrawText(kFont, 16, 343, top, 493, bottom, Format("%d", monsterNumbers[i]), false, false, 1);
-    g.DrawText(kFont, 16, 282, top, 432, bottom, kLabels[i], false, false, 1);
+    g.DrawText(kBrushFont, 16, 312, top, 462, bottom, Format("%d", heroNumbers[i]), true, false, 1);
+    g.DrawText(kBrushFont, 16, 372, top, 522, bottom, kHeroLabels[i], true, false, 1);
+    g.DrawText(kBrushFont, 16, 343, top, 493, bottom, Format("%d", monsterNumbers[i]), false, false,
+               1);
+    g.DrawText(kBrushFont, 16, 282, top, 432, bottom, kLabels[i], false, false, 1);
   }
 }
 
@@ -48,11 +48,11 @@ void DrawBattlePanel(const Game& game) {
 
   DrawNumbers(game);
   g.DrawText("迷你简娃娃篆", 20, 385, 135, 535, 235, texts::kVersus, false, false, 1);
-  g.DrawText(kFont, 16, 240, 138, 390, 238, game.battle.opponent.name, false, false, 1);
-  g.DrawText(kFont, 16, 535, 138, 685, 238, texts::kHeroName, false, false, 1);
+  g.DrawText(kBrushFont, 16, 240, 138, 390, 238, game.battle.opponent.name, false, false, 1);
+  g.DrawText(kBrushFont, 16, 535, 138, 685, 238, texts::kHeroName, false, false, 1);
   // Retreat is only possible while the fight runs.
   if (game.screen == GameScreen::Battle) {
-    g.DrawText(kFont, 16, 530, 231, 680, 331, texts::kRetreatHint, false, true, 1);
+    g.DrawText(kBrushFont, 16, 530, 231, 680, 331, texts::kRetreatHint, false, true, 1);
   }
 }
 
@@ -60,11 +60,11 @@ void DrawBattleWon(const Game& game) {
   DrawPicture(game, "battleendback", 212, 256, 381, 32);
   game.graphics.DrawRectangle(211, 257, 594, 290, 3);
   DrawTextAt(game, "迷你简中特广告", 22, 240, 264, texts::kBattleWon, CD2DGraphics::kWhite);
-  DrawTextAt(game, kFont, 16, 420, 264, texts::kBattleExperience(game.battle.opponent.exp),
+  DrawTextAt(game, kBrushFont, 16, 420, 264, texts::kBattleExperience(game.battle.opponent.exp),
              CD2DGraphics::kWhite);
-  DrawTextAt(game, kFont, 16, 505, 264, texts::kBattleGold(game.battle.opponent.gold),
+  DrawTextAt(game, kBrushFont, 16, 505, 264, texts::kBattleGold(game.battle.opponent.gold),
              CD2DGraphics::kWhite);
-  game.graphics.DrawText("微软雅黑", 17, 530, 231, 680, 331, texts::kEnterPrompt, false, false,
+  game.graphics.DrawText(kPlainFont, 17, 530, 231, 680, 331, texts::kEnterPrompt, false, false,
                          game.curtain.fadeLevel);
 }
 

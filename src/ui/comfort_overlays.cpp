@@ -13,7 +13,6 @@
 namespace quenlit::ui {
 namespace {
 
-constexpr const char* kFont = "微软雅黑";
 constexpr uint32_t kOutline = RGB(0, 0, 0);
 constexpr uint32_t kFatal = RGB(255, 64, 64);
 
@@ -38,11 +37,11 @@ void DrawOutlinedText(const Game& game, float size, float left, float top, float
   const float bottom = top + 2 * size;
   for (const float dx : {-1.0f, 1.0f}) {
     for (const float dy : {-1.0f, 1.0f}) {
-      game.graphics.DrawColorText(kFont, size, left + dx, top + dy, right + dx, bottom + dy, text,
-                                  kOutline, 1, rightAlign);
+      game.graphics.DrawColorText(kPlainFont, size, left + dx, top + dy, right + dx, bottom + dy,
+                                  text, kOutline, 1, rightAlign);
     }
   }
-  game.graphics.DrawColorText(kFont, size, left, top, right, bottom, text, rgb, 1, rightAlign);
+  game.graphics.DrawColorText(kPlainFont, size, left, top, right, bottom, text, rgb, 1, rightAlign);
 }
 
 }  // namespace
@@ -73,7 +72,7 @@ void DrawDamageNumbers(const Game& game) {
 
 void DrawGameOverChoices(const Game& game) {
   DrawPicture(game, "caption", 251, 290, 400, 38);
-  DrawTextAt(game, kFont, 16, 268, 297, texts::kGameOverChoices, CD2DGraphics::kWhite);
+  DrawTextAt(game, kPlainFont, 16, 268, 297, texts::kGameOverChoices, CD2DGraphics::kWhite);
 }
 
 void DrawVictorySummary(const Game& game) {
@@ -90,10 +89,10 @@ void DrawVictorySummary(const Game& game) {
   };
   float top = 240;
   for (const std::string& line : lines) {
-    DrawTextAt(game, kFont, 17, 285, top, line, CD2DGraphics::kWhite);
+    DrawTextAt(game, kPlainFont, 17, 285, top, line, CD2DGraphics::kWhite);
     top += 26;
   }
-  DrawTextAt(game, kFont, 17, 285, top + 4, texts::kVictoryAgain, RGB(255, 255, 0));
+  DrawTextAt(game, kPlainFont, 17, 285, top + 4, texts::kVictoryAgain, RGB(255, 255, 0));
 }
 
 void DrawHint(const Game& game) {
@@ -102,20 +101,20 @@ void DrawHint(const Game& game) {
 
 void DrawNote(const Game& game) {
   DrawPicture(game, "caption", 303, 505, 300, 38);
-  DrawTextAt(game, kFont, 18, 330, 512, game.comfortState.note.text, CD2DGraphics::kWhite);
+  DrawTextAt(game, kPlainFont, 18, 330, 512, game.comfortState.note.text, CD2DGraphics::kWhite);
 }
 
 void DrawHelp(const Game& game) {
   DrawPicture(game, "Dback", 230, 35, 446, 446, 1, {800, 800});
-  DrawTextAt(game, "汉仪雁翎体简", 22, 255, 52, texts::kHelpTitle, RGB(255, 255, 0));
+  DrawTextAt(game, kBrushFont, 22, 255, 52, texts::kHelpTitle, RGB(255, 255, 0));
   float top = 92;
   for (const HelpRow& row : kHelpRows) {
-    DrawTextAt(game, kFont, 14, 255, top, row.keys, RGB(221, 253, 210));
-    game.graphics.DrawColorText(kFont, 14, 350, top, 660, top + 28, row.meaning,
+    DrawTextAt(game, kPlainFont, 14, 255, top, row.keys, RGB(221, 253, 210));
+    game.graphics.DrawColorText(kPlainFont, 14, 350, top, 660, top + 28, row.meaning,
                                 CD2DGraphics::kWhite, 1, false);
     top += 30;
   }
-  DrawTextAt(game, kFont, 15, 255, top + 6, texts::kHelpAnyKey, RGB(255, 255, 0));
+  DrawTextAt(game, kPlainFont, 15, 255, top + 6, texts::kHelpAnyKey, RGB(255, 255, 0));
 }
 
 }  // namespace quenlit::ui

@@ -14,6 +14,11 @@ class Game;
 
 namespace quenlit::ui {
 
+// The two font families the screens ask for: the plain sans of prompts and speeches, and the
+// brush face of names, numbers and titles (app/display/game_fonts.cpp maps each to a file).
+inline constexpr const char* kPlainFont = "微软雅黑";
+inline constexpr const char* kBrushFont = "汉仪雁翎体简";
+
 // The part of a picture to show; 0 takes the picture's whole width or height.
 struct Source {
   int width = 0;

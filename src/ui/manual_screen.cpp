@@ -13,31 +13,31 @@ namespace {
 
 constexpr float kEntryHeight = 136;
 constexpr float kDimmed = 0.3f;
-constexpr const char* kFont = "汉仪雁翎体简";
 constexpr float kFontSize = 17;
 
 struct Label {
   float x, y;
   const char* text;
 };
-constexpr Label kLabels[] = {{247, 57, texts::kManualName},    {295, 89, texts::kHealthLabel},
-                             {358, 89, texts::kAttackLabel},   {435, 89, texts::kDefenceLabel},
-                             {515, 89, texts::kAgilityLabel},  {295, 136, texts::kManualStrikes},
-                             {389, 136, texts::kManualDamage}, {481, 136, texts::kManualExperience},
-                             {538, 136, texts::kManualGold}};
+constexpr Label kEntryLabels[] = {
+    {247, 57, texts::kManualName},    {295, 89, texts::kHealthLabel},
+    {358, 89, texts::kAttackLabel},   {435, 89, texts::kDefenceLabel},
+    {515, 89, texts::kAgilityLabel},  {295, 136, texts::kManualStrikes},
+    {389, 136, texts::kManualDamage}, {481, 136, texts::kManualExperience},
+    {538, 136, texts::kManualGold}};
 
 void DrawEntry(const Game& game, int32_t id, float y) {
   static const Monster kUnknown{};
   const Monster* kind = game.world.FindMonster(id);
   const Monster& m = kind != nullptr ? *kind : kUnknown;
 
-  for (const Label& label : kLabels) {
-    DrawTextAt(game, kFont, kFontSize, label.x, label.y + y, label.text, CD2DGraphics::kWhite);
+  for (const Label& label : kEntryLabels) {
+    DrawTextAt(game, kBrushFont, kFontSize, label.x, label.y + y, label.text, CD2DGraphics::kWhite);
   }
   game.graphics.DrawRectangle(250, 95 + y, 284, 129 + y, 2);
 
   const auto value = [&](float x, float top, const std::string& text, uint32_t rgb) {
-    DrawTextAt(game, kFont, kFontSize, x, top + y, text, rgb);
+    DrawTextAt(game, kBrushFont, kFontSize, x, top + y, text, rgb);
   };
   value(295, 57, m.name, RGB(221, 253, 210));
   value(295, 112, Format("%-3d", m.hp), RGB(102, 255, 0));
@@ -59,7 +59,7 @@ void DrawEntry(const Game& game, int32_t id, float y) {
 
 void DrawManual(const Game& game) {
   DrawPicture(game, "Dback", 230, 35, 446, 446, 1, {800, 800});
-  game.graphics.DrawText("微软雅黑", 23, 591, 444, 814, 569, texts::kEnterPrompt, false, false,
+  game.graphics.DrawText(kPlainFont, 23, 591, 444, 814, 569, texts::kEnterPrompt, false, false,
                          game.curtain.fadeLevel);
   const bool firstPage = game.manual.manualPage < 2;
   const bool lastPage = game.manual.manualPage >= game.manual.manualPageCount;

@@ -35,13 +35,13 @@ void DrawMessageBox(const Game& game) {
   DrawTextAt(game, "Scrivane", 24, 275, 210, texts::kMessageTitle, CD2DGraphics::kWhite);
   // The message text takes the text system's default font.
   DrawTextAt(game, "", 16, 335, 216, game.messageText, CD2DGraphics::kWhite);
-  DrawTextAt(game, "微软雅黑", 19, 575, 214, texts::kEnterPrompt, CD2DGraphics::kWhite,
+  DrawTextAt(game, kPlainFont, 19, 575, 214, texts::kEnterPrompt, CD2DGraphics::kWhite,
              game.curtain.fadeLevel);
 }
 
 void DrawPause(const Game& game) {
   DrawPicture(game, kPausePicture);
-  game.graphics.DrawText("微软雅黑", 35, 465, 300, 637, 410, texts::kPauseHint, false, false, 0.8f);
+  game.graphics.DrawText(kPlainFont, 35, 465, 300, 637, 410, texts::kPauseHint, false, false, 0.8f);
 }
 
 void AddPauseDraw(const ImageRegistry& images, std::vector<FixedDraw>& draws) {
@@ -63,15 +63,15 @@ std::vector<FixedDraw> FixedDraws(const ImageRegistry& images, const SequenceReg
 
 void DrawDialogue(const Game& game) {
   DrawPicture(game, "talkback", 323, 67, 261, 132);
-  game.graphics.DrawText("微软雅黑", 17, 515, 170, 615, 320, texts::kEnterPrompt, false, false,
+  game.graphics.DrawText(kPlainFont, 17, 515, 170, 615, 320, texts::kEnterPrompt, false, false,
                          game.curtain.fadeLevel);
   const std::string speaker = SpeakerPicture(game);
   if (!speaker.empty()) DrawPicture(game, speaker, 339, 80, 32, 32);
-  game.graphics.DrawText("汉仪雁翎体简", 19, 448, 80, 598, 238, game.dialogue.talkSpeaker, false,
-                         false, 1);
+  game.graphics.DrawText(kBrushFont, 19, 448, 80, 598, 238, game.dialogue.talkSpeaker, false, false,
+                         1);
   // The box has room for one line: with none or several it shows no speech at all.
   if (game.dialogue.talkLines.size() == 1) {
-    game.graphics.DrawText("微软雅黑", 16, 388, 105, 688, 355, game.dialogue.talkLines[0], false,
+    game.graphics.DrawText(kPlainFont, 16, 388, 105, 688, 355, game.dialogue.talkLines[0], false,
                            false, 1);
   }
 }

@@ -32,14 +32,14 @@ void DrawStatusPanel(const Game& game) {
     const float top = 60.0f + 25.0f * static_cast<float>(i);
     // The tab lines the numbers up in one column whatever the label's width.
     const std::string line = Format("%s\t  %d", kNumberLabels[i], numbers[i]);
-    game.graphics.DrawText("汉仪雁翎体简", 16, 55, top, 205, top + 100, line, false, false, 1);
+    game.graphics.DrawText(kBrushFont, 16, 55, top, 205, top + 100, line, false, false, 1);
   }
   for (int i = 0; i < 4; ++i) {
     const float offset = 33.0f * static_cast<float>(i);
     DrawPicture(game, tile::MeaningOf(kCounters[i]).picture, 53, 247 + offset, 32, 32);
     const std::string count = Format(" %-2d", CountOf(hero, kCounters[i]));
-    game.graphics.DrawText("汉仪雁翎体简", 24, 97, 250 + offset, 247, 350 + offset, count, false,
-                           false, 1);
+    game.graphics.DrawText(kBrushFont, 24, 97, 250 + offset, 247, 350 + offset, count, false, false,
+                           1);
   }
 }
 

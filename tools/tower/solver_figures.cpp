@@ -5,8 +5,6 @@
 namespace quenlit::tower {
 namespace {
 
-constexpr int kTop = TowerModel::kBossFloorNumber;
-
 bool IsPotion(uint8_t code) {
   return tile::MeaningOf(code).gain.stat == tile::Gain::Health;
 }
@@ -50,7 +48,7 @@ LineFigures Figures(const TowerModel& model, const SolverLine& line) {
   LineFigures figures;
   SolverState state = model.Start();
   figures.budget = state.hp;
-  for (int floor = 1; floor <= kTop; ++floor) {
+  for (int floor = 1; floor <= TowerModel::kBossFloorNumber; ++floor) {
     if (model.variant().potions) figures.budget += PotionHealth(model, floor);
     FloorFigures f;
     f.floor = floor;
