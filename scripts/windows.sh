@@ -38,8 +38,10 @@ native=(game_assets reward_png tower_data quenlit-assetgen quenlit_game)  # quen
 cmake --build build -j"$(nproc)" --target "${native[@]}"
 
 # --- The Windows build ---
-# -O2 as the desktop build has it (GCC 12 warns falsely of some string copies at -O3).
+# -O2 as the desktop build has it (GCC 12 warns falsely of some string copies at -O3). The
+# game's own files are compiled a few at a time in unity files, which halves their time here.
 cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_UNITY_BUILD=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/MinGW64.cmake" \
   -DQUENLIT_WINDOWS_PREFIX="$cache/prefix" -DQUENLIT_WINDOWS_LICENSES="$cache/prefix/licenses" \
   -DQUENLIT_NATIVE_BUILD="$root/build" >/dev/null
