@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every libFuzzer target of the readers of outside input (tests/fuzz/) and prints, for
-# each, how many inputs it ran and how many crashes it found.
+# Runs every libFuzzer target of the readers of outside input (tests/fuzz/), as many at once
+# as there are cores, and prints, for each, how many inputs it ran and how many crashes it
+# found.
 #
 #   scripts/fuzz.sh                  # 1,000,000 executions per target
 #   scripts/fuzz.sh --runs N         # N executions per target
@@ -41,18 +42,31 @@ cmake --build "$build" -j"$(nproc)"
 declare -A max_len=([ini]=4096 [floor]=512 [monster]=8192 [save]=4400 [wave]=16384 [integrity]=8192 [script]=4096 [png]=8192)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Runs one target, its status kept in $work/NAME.status: each is one process on one core, so
+# the targets run side by side, as many at once as there are cores.
+run_target() {
+  local name=$1 status=0
+  local dict=()
+  [ -f "tests/fuzz/$name.dict" ] && dict=(-dict="tests/fuzz/$name.dict")
+  TMPDIR="$work" "$build/tests/fuzz/${name}_fuzz" "${limit[@]}" "${dict[@]}" -max_len="${max_len[$name]}" \
+    -print_final_stats=1 -artifact_prefix="$build/crashes/$name/" -close_fd_mask=3 \
+    "$work/$name" "tests/fuzz/corpus/$name" >"$work/$name.log" 2>&1 || status=$?
+  echo "$status" >"$work/$name.status"
+}
+names=(ini integrity wave save floor monster script png)
+for name in "${names[@]}"; do
+  rm -rf "$build/crashes/$name"
+  mkdir -p "$build/crashes/$name" "$work/$name"
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+  run_target "$name" &
+done
+wait
+
 failed=0
 printf '%-10s %12s %8s\n' target executions crashes
-for name in ini integrity wave save floor monster script png; do
+for name in "${names[@]}"; do
   crashes="$build/crashes/$name"
-  rm -rf "$crashes"
-  mkdir -p "$crashes" "$work/$name"
-  dict=()
-  [ -f "tests/fuzz/$name.dict" ] && dict=(-dict="tests/fuzz/$name.dict")
-  status=0
-  TMPDIR="$work" "$build/tests/fuzz/${name}_fuzz" "${limit[@]}" "${dict[@]}" -max_len="${max_len[$name]}" \
-    -print_final_stats=1 -artifact_prefix="$crashes/" -close_fd_mask=3 \
-    "$work/$name" "tests/fuzz/corpus/$name" >"$work/$name.log" 2>&1 || status=$?
+  status=$(cat "$work/$name.status")
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$name.log" | tail -n1)
   found=$(find "$crashes" -type f | wc -l)
   if [ "$status" -ne 0 ] && [ "$found" -eq 0 ]; then found=1; fi
