@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build under Wine on a virtual X display, in one Wine prefix:
-#  1. the unit, scenario and golden tests built for Windows, each program run whole, with the
-#     tests they skip and why;
+#  1. the unit, scenario and golden tests built for Windows, each program run whole and the
+#     three side by side, with the tests they skip and why;
 #  2. the portable copy: quenlit.exe --replay reaches the map, walks and saves the same bytes
 #     as the desktop game does with the same keys, and exits 0 when its window gets WM_CLOSE;
 #     its start to the map against the desktop game's, measured here and now;
@@ -20,15 +20,28 @@ walk="$here/walk.sim"
 start_wine_session
 
 # --- 1. The test programs ---
-failed=""
-# Run in the game folder, as the game is: the tests that draw text without a folder of their
-# own find the game's fonts there, Windows having no font service that knows them.
-for program in unit_tests scenario_tests golden_tests; do
-  started=$SECONDS
+# Run side by side, in the game folder as the game is: the tests that draw text without a
+# folder of their own find the game's fonts there, Windows having no font service that knows
+# them. Each test works in a temporary folder of its own, so the programs do not meet.
+run_program() {
+  local program=$1 started=$SECONDS status=0
   (cd "$windows/game" &&
     wine "../tests/$program.exe" --gtest_output="json:$(windows_path "$out")\\$program.json") \
-    >"$out/$program.txt" 2>&1 || failed+=" $program"
-  python3 - "$out/$program.json" "$out/$program.txt" "$program" $((SECONDS - started)) <<'PY'
+    >"$out/$program.txt" 2>&1 || status=$?
+  echo "$status $((SECONDS - started))" >"$out/$program.status"
+}
+programs=(unit_tests scenario_tests golden_tests)
+runs=()
+for program in "${programs[@]}"; do
+  run_program "$program" &
+  runs+=($!)
+done
+wait "${runs[@]}"  # not Xvfb, which runs on
+failed=""
+for program in "${programs[@]}"; do
+  read -r status seconds <"$out/$program.status"
+  [ "$status" -eq 0 ] || failed+=" $program"
+  python3 - "$out/$program.json" "$out/$program.txt" "$program" "$seconds" <<'PY'
 import json, re, sys
 report = json.load(open(sys.argv[1], encoding="utf-8"))
 cases = [case for suite in report["testsuites"] for case in suite["testsuite"]]
