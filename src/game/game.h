@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <semaphore>
 #include <set>
 #include <string>
 #include <vector>

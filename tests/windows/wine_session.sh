@@ -21,8 +21,8 @@ start_wine_session() {
   for _ in $(seq 100); do [ -s "$session/display.txt" ] && break; sleep 0.1; done
   [ -s "$session/display.txt" ] || fail "Xvfb did not start: $(cat "$session/xvfb.txt")"
   export DISPLAY=":$(head -n1 "$session/display.txt")"
-  wineboot -i >"$session/wineboot.txt" 2>&1 || fail "no Wine prefix: $(tail -5 "$session/wineboot.txt")"
-  wineserver -w
+  timeout -k 10 300 wineboot -i >"$session/wineboot.txt" 2>&1 || fail "no Wine prefix: $(tail -5 "$session/wineboot.txt")"
+  timeout 120 wineserver -w || fail "Wine did not settle after making its prefix"
   # The Chinese sans that fills in missing glyphs, the same as on the Linux desktop, so that
   # the golden pictures are drawn alike.
   cp /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc "$WINEPREFIX/drive_c/windows/Fonts/"

@@ -23,11 +23,15 @@ start_wine_session
 # Run side by side, in the game folder as the game is: the tests that draw text without a
 # folder of their own find the game's fonts there, Windows having no font service that knows
 # them. Each test works in a temporary folder of its own, so the programs do not meet.
+# A program that runs past its limit has hung (each takes a minute or two): it is stopped and
+# named with the test it was running, rather than holding CI until its own limit.
+limit=600
 run_program() {
   local program=$1 started=$SECONDS status=0
   (cd "$windows/game" &&
-    wine "../tests/$program.exe" --gtest_output="json:$(windows_path "$out")\\$program.json") \
-    >"$out/$program.txt" 2>&1 || status=$?
+    timeout -k 10 "$limit" wine "../tests/$program.exe" \
+      --gtest_output="json:$(windows_path "$out")\\$program.json") >"$out/$program.txt" 2>&1 ||
+    status=$?
   echo "$status $((SECONDS - started))" >"$out/$program.status"
 }
 programs=(unit_tests scenario_tests golden_tests)
@@ -41,6 +45,10 @@ failed=""
 for program in "${programs[@]}"; do
   read -r status seconds <"$out/$program.status"
   [ "$status" -eq 0 ] || failed+=" $program"
+  if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    echo "windows: $program: stopped after $limit s, in $(grep '^\[ RUN' "$out/$program.txt" | tail -n1)"
+    continue
+  fi
   python3 - "$out/$program.json" "$out/$program.txt" "$program" "$seconds" <<'PY'
 import json, re, sys
 report = json.load(open(sys.argv[1], encoding="utf-8"))
@@ -76,10 +84,12 @@ play_walk() {
   to_map=$(awk -v start="$start" -v now="$(date +%s.%N)" 'BEGIN { print now - start }')
   await_lines "$out/$name-stdout.txt" 2 30 || fail "$name: the walk did not end"
   $closer || fail "$name: its window could not be closed"
+  for _ in $(seq 600); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && { kill -9 "$game"; fail "$name: still running a minute after WM_CLOSE"; }
   rc=0
   wait "$game" || rc=$?
 }
-close_wine() { wine "$windows/tests/quenlit-close-window.exe"; }
+close_wine() { timeout -k 5 60 wine "$windows/tests/quenlit-close-window.exe"; }
 close_desktop() { "$native/tests/smoke/quenlit-close-window" "$(xdotool search --name '^Quenlit$' | head -n1)"; }
 
 portable="$session/portable/Quenlit"
@@ -114,8 +124,8 @@ awk -v wine="$wine_to_map" -v desktop="$desktop_to_map" 'BEGIN {
 
 # --- 3. The installer ---
 installer=$(ls "$windows"/Quenlit-*-win64-setup.exe)
-wine "$installer" /S
-wineserver -w
+timeout -k 10 300 wine "$installer" /S || fail "the installer failed or did not end"
+timeout 120 wineserver -w || fail "Wine's programs did not end after the installer"
 installed="$WINEPREFIX/drive_c/Program Files/Quenlit"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quenlit.lnk"
 [ -f "$installed/quenlit.exe" ] || fail "nothing installed in Program Files"
@@ -131,8 +141,8 @@ diff "$out/installed-before.txt" "$out/installed-after.txt" >&2 ||
 save=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Quenlit/sav/1.sav' | head -n1)
 [ -n "$save" ] || fail "the installed game kept no save in the roaming application-data folder"
 cmp "$save" "$portable/sav/1.sav" || fail "the installed game saved other bytes"
-wine "$installed/Uninstall.exe" /S
-wineserver -w
+timeout -k 10 300 wine "$installed/Uninstall.exe" /S || fail "the uninstaller failed or did not end"
+timeout 120 wineserver -w || fail "Wine's programs did not end after the uninstaller"
 [ ! -e "$installed" ] || fail "the uninstaller left $(ls "$installed")"
 [ ! -e "$menu" ] || fail "the uninstaller left the Start-menu entry"
 [ -f "$save" ] || fail "the uninstaller removed the player's save"

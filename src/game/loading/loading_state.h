@@ -3,7 +3,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <semaphore>
+
+#include "base/binary_semaphore.h"
 
 namespace quenlit {
 
@@ -13,7 +14,7 @@ namespace quenlit {
 struct LoadingState {
   std::atomic<int32_t> loadProgress{0};  // 0 to 100, read by the drawing without the lock
   // Keeps the loading thread's bitmap work and the drawing of a frame apart.
-  std::binary_semaphore renderLock{1};
+  BinarySemaphore renderLock{true};
   // Frames drawn so far; the loading thread watches it to hand the lock over for real.
   std::atomic<uint32_t> framesDrawn{0};
   // Called by the loader at each checkpoint with the lock free and the new progress
