@@ -83,16 +83,37 @@ TEST_F(SolvedShippedTower, ShippedTowerIsTightWhereItWasDesignedToBe) {
   const int32_t kingAttack = world.game().world.monsters.at(44).attack;
   EXPECT_LE(DefenceCeiling(model), kingAttack - 50);
   EXPECT_LE(figures.freeFights * 10, int(figures.fights.size()) * 3);  // at most 30 % free
-  // The king is the costliest fight of the line.
+  // A thin margin: the best line ends with 1 to 6 % of the budget.
+  EXPECT_GE(figures.finalHp * 100, figures.budget);
+  EXPECT_LE(figures.finalHp * 100, figures.budget * 6);
+  // The king is the costliest fight of the line and takes 25 to 40 % of the health brought.
   for (const LineFight& fight : figures.fights) EXPECT_LE(fight.cost, figures.bossCost);
+  EXPECT_GE(figures.bossCost * 100, figures.hpBeforeBoss * 25);
+  EXPECT_LE(figures.bossCost * 100, figures.hpBeforeBoss * 40);
   // Floor 9 holds at most a tenth of the potions' health, and every floor takes its share.
   const int32_t potions = figures.budget - model.Start().hp;
   EXPECT_LE(PotionHealth(model, 9) * 10, potions);
-  for (const FloorFigures& floor : figures.floors)
+  int32_t lateDamage = 0;
+  for (const FloorFigures& floor : figures.floors) {
     EXPECT_GE(floor.hpLost * 25, figures.totalDamage) << "floor " << floor.floor;
-  // Without its potions the tower is not won.
-  const TowerModel dry(world.game(), RuleVariant{std::nullopt, false, ShopRule::Both});
-  EXPECT_FALSE(ClimbSearch(dry, kShipped).best);
+    if (floor.floor >= 7) lateDamage += floor.hpLost;
+  }
+  EXPECT_GE(lateDamage * 10, figures.totalDamage * 4) << "floors 7 to 9 take 40 % or more";
+  // Health and both halves of the shop matter: the tower is not won without its potions, from
+  // 800 health, nor with a shop that sells only attack or only defence.
+  const struct {
+    const char* name;
+    RuleVariant rules;
+  } losing[] = {
+      {"without potions", {std::nullopt, false, ShopRule::Both}},
+      {"from 800 health", {800, true, ShopRule::Both}},
+      {"attack only", {std::nullopt, true, ShopRule::AttackOnly}},
+      {"defence only", {std::nullopt, true, ShopRule::DefenceOnly}},
+  };
+  for (const auto& variant : losing) {
+    const TowerModel other(world.game(), variant.rules);
+    EXPECT_FALSE(ClimbSearch(other, kShipped).best) << variant.name;
+  }
   // Greedy play loses, from the start and from floor 4 as the line reaches it: at most one
   // game in twenty.
   for (const GreedyPlayer& player : GreedyPlayers())
