@@ -13,17 +13,20 @@ import { Browser, goldenFolder, pixels } from './support.mjs';
 // The golden pictures' own tolerance, a mean channel difference of at most 1, and at most 1 %
 // of pixels with a channel more than 24 apart: the page draws on a graphics processor, whose
 // crisp stretch puts the sprites' sharp edges a fraction of a pixel away from where the
-// desktop's software stretch puts them (the golden pictures themselves allow 0.5 %). The live
-// page animates (its two-phase sprites alternate three times a second, the hint "F1 帮助"
-// blinks) while the golden picture shows one moment: the page is photographed until a picture
-// matches, at most 16 times over more than two seconds, and the closest counts. (On this
-// machine the four moments of the page lie 0.74, 0.85, 1.13 and 1.23 in mean channel from the
-// golden picture: the sprites' two phases, each with the hint on or off.)
+// desktop's software stretch puts them (the golden pictures themselves allow 0.5 %).
 const kChannelSlack = 24;
 const kMaxMeanChannel = 1.0;
 const kMaxChangedShare = 0.01;
+// The live page animates while the golden picture shows one moment, half a second into a new
+// game: the sprites in their phase "_1" (the two phases alternate three times a second), and
+// the hint "F1 帮助" on or off (both are within the tolerance). A photograph takes a while, and
+// how long depends on the machine: shots at a fixed pace can fall in the same wrong phase
+// every time. So each shot waits for the sprites to turn to the golden picture's phase, then
+// for a delay that walks through a whole cycle of both phases, and the closest shot counts.
+const kGoldenSpritePhase = true;
 const kShots = 16;
-const kShotInterval = 150; // ms: the shots span several sprite phases of 333 ms
+const kCycle = 667; // ms: both sprite phases
+const kDelayStep = 97; // ms: prime to the cycle, so the delays cover it evenly
 // The golden picture of the map fitted to an output of this size, drawn with the config.ini
 // the page carries (the shipped one).
 const kGolden = join(goldenFolder, 'fit_map_1366x768_shipped.png');
@@ -58,6 +61,13 @@ function withinTolerance({ meanChannel, changedShare }) {
   return meanChannel <= kMaxMeanChannel && changedShare <= kMaxChangedShare;
 }
 
+// Waits for the moment the two-phase sprites turn to the given phase.
+async function spritesTurnTo(phase) {
+  const inPhase = (wanted) => Module.quenlitState().spritePhase === wanted;
+  await browser.page.waitForFunction(inPhase, !phase, { polling: 'raf' });
+  await browser.page.waitForFunction(inPhase, phase, { polling: 'raf' });
+}
+
 // The first photograph of the canvas, given the golden picture's size, that matches it, or the
 // closest of them all.
 async function closestToGolden() {
@@ -73,12 +83,13 @@ async function closestToGolden() {
   await browser.page.waitForTimeout(1000);
   let best;
   for (let shot = 0; shot < kShots; ++shot) {
+    await spritesTurnTo(kGoldenSpritePhase);
+    await browser.page.waitForTimeout((shot * kDelayStep) % kCycle);
     const file = join(browser.scratch, `map-${shot}.png`);
     await browser.page.locator('#canvas').screenshot({ path: file });
     const difference = differenceFromGolden(file);
     if (!best || difference.meanChannel < best.meanChannel) best = difference;
     if (withinTolerance(best)) break;
-    await browser.page.waitForTimeout(kShotInterval);
   }
   return best;
 }

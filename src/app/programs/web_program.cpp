@@ -57,12 +57,14 @@ class WebProgram {
   // The page's view of the game, as one line of JSON: what a test or a curious player can
   // ask the page through Module.quenlitState().
   std::string State() const {
-    char numbers[160];
+    char numbers[192];
     std::snprintf(numbers, sizeof numbers,
-                  R"({"screen":"%s","loadProgress":%d,"floor":%d,"row":%d,"column":%d,)",
+                  R"({"screen":"%s","loadProgress":%d,"floor":%d,"row":%d,"column":%d,)"
+                  R"("spritePhase":%s,)",
                   ScreenName(game_.screen), static_cast<int>(game_.loading.loadProgress),
                   static_cast<int>(game_.hero.floor), static_cast<int>(game_.hero.position.row),
-                  static_cast<int>(game_.hero.position.column));
+                  static_cast<int>(game_.hero.position.column),
+                  game_.frameClock.spritePhase ? "true" : "false");
     std::string message;
     for (const char c : game_.messageText) {
       if (c == '"' || c == '\\') message += '\\';
