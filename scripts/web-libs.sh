@@ -39,7 +39,7 @@ source "$(dirname "$0")/debian-source.sh"
 
 # Configures, builds and installs one CMake project of $work into the prefix.
 build() {
-  local package=$1
+  local package=$1 started=$SECONDS
   shift
   emcmake cmake -S "$work/$package" -B "$work/$package/build-wasm" -G "Unix Makefiles" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
@@ -49,22 +49,30 @@ build() {
   cmake --build "$work/$package/build-wasm" -j"$jobs" >>"$work/$package.log" 2>&1 ||
     { tail -30 "$work/$package.log" >&2; exit 1; }
   cmake --install "$work/$package/build-wasm" >>"$work/$package.log" 2>&1
-  echo "web-libs: built $package" >&2
+  echo "web-libs: built $package in $((SECONDS - started)) s" >&2
 }
 
 for package in freetype harfbuzz libsdl2 libsdl2-image libsdl2-ttf; do
   fetch_source "$package" "$src" "$work"
 done
 
-# FreeType with none of its optional codecs: the game's fonts are plain TrueType/OpenType.
-build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-# HarfBuzz over that FreeType, without GLib or ICU.
-build harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
-  -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF
+# The text libraries are built beside SDL2, which needs neither: SDL's configuration runs some
+# three hundred checks one after another, each a small program compiled and linked, and takes
+# minutes on one core while the other compiles FreeType and HarfBuzz.
+trap 'kill $(jobs -pr) 2>/dev/null || true' EXIT
+(
+  # FreeType with none of its optional codecs: the game's fonts are plain TrueType/OpenType.
+  build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  # HarfBuzz over that FreeType, without GLib or ICU.
+  build harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
+    -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF
+) &
+text_libraries=$!
 # SDL2 without threads: the game's main loop is the page's animation callback.
 build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
   -DSDL_PTHREADS=OFF
+wait "$text_libraries" || exit 1
 # SDL2_image decodes PNG with its bundled stb_image: no libpng, no zlib.
 build libsdl2-image -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF \
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF \

@@ -27,6 +27,10 @@ bash scripts/debian-sources.sh web emscripten nodejs cmake make optipng pngquant
 # Node 20 (where installed) does not look in Debian's module folder by itself.
 export NODE_PATH=/usr/share/nodejs
 export EM_CACHE="$cache/emcache" EM_FROZEN_CACHE=""
+# emcc and em++ are Python programs run by the "python3" first on the PATH; Debian's own starts
+# without the detour of a version manager's shim, which costs 0.3 s a call over thousands of
+# calls (every compile, and every check of the libraries' configurations).
+export EMSDK_PYTHON=${EMSDK_PYTHON:-/usr/bin/python3}
 
 # --- The libraries, from Debian's sources (skipped when already built) ---
 bash scripts/web-libs.sh "$cache"

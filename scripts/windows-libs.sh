@@ -30,7 +30,7 @@ source "$here/debian-source.sh"
 
 # Configures, builds and installs one CMake project of $work into the prefix.
 build() {
-  local package=$1
+  local package=$1 started=$SECONDS
   shift
   cmake -S "$work/$package" -B "$work/$package/build-mingw" -G "Unix Makefiles" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQUENLIT_WINDOWS_PREFIX="$prefix" \
@@ -40,27 +40,34 @@ build() {
   cmake --build "$work/$package/build-mingw" -j"$jobs" >>"$work/$package.log" 2>&1 ||
     { tail -30 "$work/$package.log" >&2; exit 1; }
   cmake --install "$work/$package/build-mingw" >>"$work/$package.log" 2>&1
-  echo "windows-libs: built $package" >&2
+  echo "windows-libs: built $package in $((SECONDS - started)) s" >&2
 }
 
 for package in libpng1.6 freetype harfbuzz libsdl2 libsdl2-image libsdl2-ttf googletest; do
   fetch_source "$package" "$src" "$work"
 done
 
-# libpng over Debian's MinGW zlib, the library alone.
-build libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
-  -DPNG_BUILD_ZLIB=OFF -DSKIP_INSTALL_PROGRAMS=ON -DSKIP_INSTALL_FILES=ON
-# FreeType with none of its optional codecs but zlib, Debian's (without it FreeType would carry
-# a copy of its own, which clashes with the one libpng uses): the game's fonts are plain
-# TrueType/OpenType.
-build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-# HarfBuzz over that FreeType, without GLib, ICU or the Windows shapers.
-build harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
-  -DHB_HAVE_GOBJECT=OFF -DHB_HAVE_UNISCRIBE=OFF -DHB_HAVE_DIRECTWRITE=OFF -DHB_HAVE_GDI=OFF \
-  -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF
+# The image and text libraries are built beside SDL2, which needs none of them, so that SDL's
+# long configuration (hundreds of checks, one after another) has the other core beside it.
+trap 'kill $(jobs -pr) 2>/dev/null || true' EXIT
+(
+  # libpng over Debian's MinGW zlib, the library alone.
+  build libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+    -DPNG_BUILD_ZLIB=OFF -DSKIP_INSTALL_PROGRAMS=ON -DSKIP_INSTALL_FILES=ON
+  # FreeType with none of its optional codecs but zlib, Debian's (without it FreeType would carry
+  # a copy of its own, which clashes with the one libpng uses): the game's fonts are plain
+  # TrueType/OpenType.
+  build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  # HarfBuzz over that FreeType, without GLib, ICU or the Windows shapers.
+  build harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
+    -DHB_HAVE_GOBJECT=OFF -DHB_HAVE_UNISCRIBE=OFF -DHB_HAVE_DIRECTWRITE=OFF -DHB_HAVE_GDI=OFF \
+    -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF
+) &
+image_and_text_libraries=$!
 # SDL2 with SDL2main, which hands main() its arguments in UTF-8.
 build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+wait "$image_and_text_libraries" || exit 1
 # SDL2_image reading and writing PNG with the libpng above, as on the desktop.
 build libsdl2-image -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_BACKEND_WIC=OFF \
   -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF \
