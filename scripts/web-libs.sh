@@ -56,9 +56,56 @@ for package in freetype harfbuzz libsdl2 libsdl2-image libsdl2-ttf; do
   fetch_source "$package" "$src" "$work"
 done
 
-# The text libraries are built beside SDL2, which needs neither: SDL's configuration runs some
-# three hundred checks one after another, each a small program compiled and linked, and takes
-# minutes on one core while the other compiles FreeType and HarfBuzz.
+# SDL2 compiled from a list of its folders, the way emscripten's own port of it is built: its
+# source carries a fixed configuration for the browser (SDL_config_emscripten.h, which its
+# SDL_config.h picks by itself), so SDL's CMake project and its configuration are not needed.
+# That configuration runs some three hundred checks one after another, each a small program
+# compiled and linked by emcc, and took five minutes. This SDL2 has no threads, as the game's
+# main loop is the page's animation callback. The CMake package written here is what SDL2_image
+# and SDL2_ttf look for.
+build_sdl2() {
+  local sdl=$work/libsdl2 started=$SECONDS folder
+  local folders=(. atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dynapi events
+    file filesystem/emscripten haptic haptic/dummy hidapi joystick joystick/emscripten libm
+    loadso/dlopen locale locale/emscripten misc misc/emscripten power power/emscripten render
+    render/opengles2 render/software sensor sensor/dummy stdlib thread thread/generic timer
+    timer/unix video video/emscripten video/yuv2rgb)
+  mkdir -p "$prefix/include/SDL2" "$prefix/lib/cmake/SDL2"
+  for folder in "${folders[@]}"; do
+    ls "$sdl/src/$folder"/*.c
+  done >"$sdl/sources.txt"
+  # Each object beside its source.
+  xargs -P"$jobs" -I{} emcc -c -O3 -DNDEBUG -I"$sdl/include" {} -o {}.o <"$sdl/sources.txt" \
+    >"$work/libsdl2.log" 2>&1 || { tail -30 "$work/libsdl2.log" >&2; exit 1; }
+  sed 's/$/.o/' "$sdl/sources.txt" | xargs emar rcs "$prefix/lib/libSDL2.a"
+  cp "$sdl/include"/*.h "$prefix/include/SDL2/"
+  local version
+  version=$(sed -n 's/^#define SDL_\(MAJOR_VERSION\|MINOR_VERSION\|PATCHLEVEL\) *//p' \
+    "$sdl/include/SDL_version.h" | paste -sd.)
+  cat >"$prefix/lib/cmake/SDL2/SDL2Config.cmake" <<'CMAKE'
+# SDL2 as scripts/web-libs.sh built it: one static library and its headers.
+get_filename_component(_sdl2_prefix "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
+if(NOT TARGET SDL2::SDL2-static)
+  add_library(SDL2::SDL2-static STATIC IMPORTED)
+  set_target_properties(SDL2::SDL2-static PROPERTIES
+    IMPORTED_LOCATION "${_sdl2_prefix}/lib/libSDL2.a"
+    INTERFACE_INCLUDE_DIRECTORIES "${_sdl2_prefix}/include;${_sdl2_prefix}/include/SDL2")
+  add_library(SDL2::SDL2 ALIAS SDL2::SDL2-static)
+endif()
+set(SDL2_FOUND TRUE)
+CMAKE
+  cat >"$prefix/lib/cmake/SDL2/SDL2ConfigVersion.cmake" <<CMAKE
+set(PACKAGE_VERSION "$version")
+if(PACKAGE_FIND_VERSION VERSION_GREATER PACKAGE_VERSION)
+  set(PACKAGE_VERSION_COMPATIBLE FALSE)
+else()
+  set(PACKAGE_VERSION_COMPATIBLE TRUE)
+endif()
+CMAKE
+  echo "web-libs: built libsdl2 in $((SECONDS - started)) s" >&2
+}
+
+# The text libraries are built beside SDL2, which needs neither.
 trap 'kill $(jobs -pr) 2>/dev/null || true' EXIT
 (
   # FreeType with none of its optional codecs: the game's fonts are plain TrueType/OpenType.
@@ -69,9 +116,7 @@ trap 'kill $(jobs -pr) 2>/dev/null || true' EXIT
     -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF
 ) &
 text_libraries=$!
-# SDL2 without threads: the game's main loop is the page's animation callback.
-build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
-  -DSDL_PTHREADS=OFF
+build_sdl2
 wait "$text_libraries" || exit 1
 # SDL2_image decodes PNG with its bundled stb_image: no libpng, no zlib.
 build libsdl2-image -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF \
