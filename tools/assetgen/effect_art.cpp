@@ -3,7 +3,6 @@
 // a spark of magic. Critical versions are bigger and harder versions of the same motion.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "effect_kit.h"
 #include "palette.h"
@@ -11,10 +10,8 @@
 namespace quenlit::assetgen {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // A blade sweeping from the top right to the bottom left, the arc growing then fading.
-void Slash(cairo_t* cr, double w, double h, double t, uint32_t rgb, double weight) {
+void SlashArc(cairo_t* cr, double w, double h, double t, uint32_t rgb, double weight) {
   const double cx = w * 0.75, cy = h * 0.2, r = std::min(w, h) * 0.78;
   const double start = kPi * 0.55, sweep = kPi * 0.5 * std::min(1.0, t * 1.6 + 0.2);
   const double fade = t < 0.6 ? 1.0 : 1 - (t - 0.6) / 0.45;
@@ -172,10 +169,10 @@ void MagicSpark(cairo_t* cr, double w, double h, double t, Rng& rng, double size
 
 void AddStrikeEffects(PainterTable& table) {
   AddEffect(table, "slash", [](cairo_t* cr, double w, double h, double t, Rng&) {
-    Slash(cr, w, h, t, colour::kBlueLight, 1);
+    SlashArc(cr, w, h, t, colour::kBlueLight, 1);
   });
   AddEffect(table, "slashb", [](cairo_t* cr, double w, double h, double t, Rng&) {
-    Slash(cr, w, h, t, colour::kGoldLight, 1.5);
+    SlashArc(cr, w, h, t, colour::kGoldLight, 1.5);
   });
   AddEffect(table, "fist", [](cairo_t* cr, double w, double h, double t, Rng&) {
     Fist(cr, w, h, t, std::min(w, h) * 0.5);

@@ -4,11 +4,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include "painters.h"
 
 namespace quenlit::assetgen {
+
+// Half a turn in radians, for the painters' arcs and rotations.
+inline constexpr double kPi = std::numbers::pi;
 
 // A fixed stream of numbers: every frame of an effect draws the same particles, each moved
 // on by the frame's progress, so that the frames play as one motion.

@@ -1,7 +1,6 @@
 // The game's icon for desktop menus: a stone tower against a night sky, its arched door lit
 // gold, and a golden key before it. Drawn as shapes in a unit square, so every size is sharp.
 #include <cmath>
-#include <numbers>
 
 #include "effect_kit.h"
 #include "painters.h"
@@ -9,12 +8,6 @@
 
 namespace quenlit::assetgen {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-
-struct Rgb {
-  double r, g, b;
-};
 
 // Fills the current path with a straight gradient from one colour to another, keeping the path
 // for an outline.
@@ -57,7 +50,7 @@ void TowerPath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
-void Key(cairo_t* cr) {
+void GoldenKey(cairo_t* cr) {
   cairo_save(cr);
   cairo_translate(cr, 0.66, 0.7);
   cairo_rotate(cr, -kPi / 4);
@@ -119,7 +112,7 @@ Picture PaintIcon(int size) {
   SetColour(cr, colour::kInk);
   cairo_set_line_width(cr, 0.02);
   cairo_stroke(cr);
-  Key(cr);
+  GoldenKey(cr);
   cairo_restore(cr);
 
   RoundedSquare(cr, 0.03, 0.16);

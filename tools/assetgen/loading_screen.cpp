@@ -1,7 +1,6 @@
 // The loading screen: the tower under a moon behind everything, and a comet whose tail
 // flickers in 13 frames as it crosses the screen with the progress.
 #include <cmath>
-#include <numbers>
 
 #include "effect_kit.h"
 #include "painters.h"
@@ -9,8 +8,6 @@
 
 namespace quenlit::assetgen {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // The screen shows this picture 500 units wide with its top 10 units cut off (one unit is
 // 1.6 of its pixels), over "Loading N%" at screen height 430 to 470 and the comet's band

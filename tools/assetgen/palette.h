@@ -40,6 +40,11 @@ inline constexpr uint32_t kWallLight = 0x8a84b0;
 inline constexpr uint32_t kRim = 0xd8d0f4;
 }  // namespace colour
 
+// A colour as cairo takes it: red, green and blue from 0 to 1.
+struct Rgb {
+  double r, g, b;
+};
+
 // Sets the cairo source to the colour 0xRRGGBB with the given opacity.
 void SetColour(cairo_t* cairo, uint32_t rgb, double alpha = 1.0);
 

@@ -305,7 +305,7 @@ Picture Caption(int w, int h) {
 
 // A gold arrow pointing in the given direction (0 right, 1 down, 2 left, 3 up).
 // The manual's page arrows: pixel art at the size the page shows them (half the picture).
-Picture Arrow(int w, int h, int direction) {
+Picture PageArrow(int w, int h, int direction) {
   Picture small(w / 2, h / 2);
   cairo_t* cr = small.Cairo();
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -348,10 +348,10 @@ void AddPanels(PainterTable& table) {
   table["transition"] = Sized(Transition);
   table["pause"] = Sized(Pause);
   table["caption"] = Sized(Caption);
-  table["rightarrow"] = [](const TileSheet&, int w, int h) { return Arrow(w, h, 0); };
-  table["downarrow"] = [](const TileSheet&, int w, int h) { return Arrow(w, h, 1); };
-  table["leftarrow"] = [](const TileSheet&, int w, int h) { return Arrow(w, h, 2); };
-  table["uparrow"] = [](const TileSheet&, int w, int h) { return Arrow(w, h, 3); };
+  table["rightarrow"] = [](const TileSheet&, int w, int h) { return PageArrow(w, h, 0); };
+  table["downarrow"] = [](const TileSheet&, int w, int h) { return PageArrow(w, h, 1); };
+  table["leftarrow"] = [](const TileSheet&, int w, int h) { return PageArrow(w, h, 2); };
+  table["uparrow"] = [](const TileSheet&, int w, int h) { return PageArrow(w, h, 3); };
   // Shown for the first frames of "hit": nothing at all.
   table["blank"] = [](const TileSheet&, int w, int h) { return Picture(w, h); };
 }

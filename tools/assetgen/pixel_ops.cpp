@@ -9,10 +9,6 @@
 namespace quenlit::assetgen {
 namespace {
 
-struct Rgb {
-  double r, g, b;
-};
-
 // Hue in degrees, saturation and lightness 0..1.
 void ToHsl(Rgb c, double& h, double& s, double& l) {
   const double high = std::max({c.r, c.g, c.b});

@@ -1,7 +1,6 @@
 // The reward picture, shown for the first second of victory: a golden crown on a red cushion
 // between laurel branches, rays of light behind it and the word of victory on a ribbon.
 #include <cmath>
-#include <numbers>
 
 #include "effect_kit.h"
 #include "painters.h"
@@ -10,7 +9,6 @@
 namespace quenlit::assetgen {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr int kRewardWidth = 1512, kRewardHeight = 382;  // twice the size it is shown at
 
 void Laurel(cairo_t* cr, double x, double y, double side) {

@@ -22,7 +22,7 @@ struct SoundRecipe {
 };
 
 // A blade cutting the air and ringing once.
-void Slash(Track& t, double at, double ring, double gain) {
+void SlashRing(Track& t, double at, double ring, double gain) {
   t.Noise(at, 0.14, {1500, 7000, true}, 0.9 * gain, {0.01, 0.04});
   t.Tone(at + 0.03, 0.35, ring, ring * 0.92, Wave::Sine, 0.35 * gain, {0.002, 0.09});
   t.Tone(at + 0.03, 0.3, ring * 2.7, ring * 2.5, Wave::Sine, 0.12 * gain, {0.002, 0.05});
@@ -140,12 +140,12 @@ const std::map<std::string, SoundRecipe>& Recipes() {
         [](Track& t) {
           t.Noise(0, 0.22, {600, 4000, true}, 0.8, {0.09, 0.05});
         }}},
-      {"Sound 1088.wav", {0.4, [](Track& t) { Slash(t, 0, 1900, 1); }}},
+      {"Sound 1088.wav", {0.4, [](Track& t) { SlashRing(t, 0, 1900, 1); }}},
       {"Sound 929.wav",
        {0.6,
         [](Track& t) {
-          Slash(t, 0, 1500, 1);
-          Slash(t, 0.12, 1200, 1);
+          SlashRing(t, 0, 1500, 1);
+          SlashRing(t, 0.12, 1200, 1);
           Thud(t, 0.12, 120, 0.8);
         }}},
       {"Sound 1065.wav", {0.25, [](Track& t) { Thud(t, 0, 170, 1); }}},
@@ -263,15 +263,15 @@ const std::map<std::string, SoundRecipe>& Recipes() {
       {"firesword.wav",
        {0.6,
         [](Track& t) {
-          Slash(t, 0, 1700, 1);
+          SlashRing(t, 0, 1700, 1);
           t.Noise(0.05, 0.5, {500, 1800}, 0.6, {0.05, 0.15});
           Crackles(t, 0.05, 0.5, 8);
         }}},
       {"fireswordb.wav",
        {1.0,
         [](Track& t) {
-          Slash(t, 0, 1400, 1);
-          Slash(t, 0.12, 1100, 1);
+          SlashRing(t, 0, 1400, 1);
+          SlashRing(t, 0.12, 1100, 1);
           t.Noise(0.1, 0.9, {300, 2200}, 0.9, {0.08, 0.3});
           Crackles(t, 0.1, 0.9, 20);
         }}},

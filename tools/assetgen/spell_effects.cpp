@@ -2,15 +2,12 @@
 // barrages and fog. Each plays as a motion: it gathers, strikes and fades.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "effect_kit.h"
 #include "palette.h"
 
 namespace quenlit::assetgen {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // Flames rising from the bottom of the picture, growing and then dying down.
 void FirePillar(cairo_t* cr, double w, double h, double t, Rng& rng, int tongues) {
