@@ -29,6 +29,10 @@ uint32_t Crc32Update(uint32_t previous, const uint8_t* bytes, size_t length) {
   return ~crc;
 }
 
+uint32_t Crc32Of(const std::string& bytes) {
+  return Crc32Update(0, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
 std::string TextModeBytes(const std::string& raw) {
   std::string text;
   text.reserve(raw.size());
@@ -47,7 +51,7 @@ bool TextModeFileCrc32(const std::string& path, uint32_t& crc) {
   std::ostringstream raw;
   raw << in.rdbuf();
   const std::string text = TextModeBytes(raw.str());
-  crc = Crc32Update(0, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  crc = Crc32Of(text);
   return true;
 }
 

@@ -12,10 +12,6 @@
 namespace quenlit {
 namespace {
 
-uint32_t CrcOf(const std::string& text) {
-  return Crc32Update(0, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-}
-
 TEST(IniFile, ReadsSectionsKeysIntegersAndDefaults) {
   const IniFile ini = IniFile::Parse(
       "; a comment\n[Monster3]\r\nName=骷髅队长\r\nHP = 35\nAttack=12abc\nDefend=-4\n"
@@ -44,18 +40,18 @@ TEST(TextMode, CrLfBecomesLfAndByte26EndsTheData) {
                                       "cd",
                                       5)),
             "ab");
-  EXPECT_EQ(CrcOf(TextModeBytes("x=1\r\ny=2\r\n")), CrcOf("x=1\ny=2\n"));
-  EXPECT_EQ(CrcOf(TextModeBytes(std::string("same\x1A"
-                                            "anything",
-                                            13))),
-            CrcOf("same"));
+  EXPECT_EQ(Crc32Of(TextModeBytes("x=1\r\ny=2\r\n")), Crc32Of("x=1\ny=2\n"));
+  EXPECT_EQ(Crc32Of(TextModeBytes(std::string("same\x1A"
+                                              "anything",
+                                              13))),
+            Crc32Of("same"));
 }
 
 TEST(Sealing, ForcedSuffixReachesAnyTarget) {
   for (uint32_t target : {0u, 0xFFFFFFFFu, 0xB342A835u, 0x12345678u}) {
     const std::string prefix = "some floor bytes";
-    const std::string sealed = prefix + tower::ForceCrcSuffix(CrcOf(prefix), target);
-    EXPECT_EQ(CrcOf(sealed), target);
+    const std::string sealed = prefix + tower::ForceCrcSuffix(Crc32Of(prefix), target);
+    EXPECT_EQ(Crc32Of(sealed), target);
   }
 }
 
@@ -68,11 +64,11 @@ TEST(Sealing, SealedFloorsAndTablesPassTheirTextModeCheck) {
   ASSERT_TRUE(floor);
   EXPECT_EQ(floor->size(), 202u);
   EXPECT_EQ(floor->substr(2, 196), cells);
-  EXPECT_EQ(CrcOf(TextModeBytes(*floor)), 0x091D5AE7u);
+  EXPECT_EQ(Crc32Of(TextModeBytes(*floor)), 0x091D5AE7u);
 
   const auto table = tower::SealMonsterTable("[Monster1]\nName=史莱姆\n", 0x2EF1DD68);
   ASSERT_TRUE(table);
-  EXPECT_EQ(CrcOf(TextModeBytes(*table)), 0x2EF1DD68u);
+  EXPECT_EQ(Crc32Of(TextModeBytes(*table)), 0x2EF1DD68u);
   const auto resealed = tower::SealMonsterTable(*table + "", 0x12345678);
   ASSERT_TRUE(resealed);
   EXPECT_EQ(resealed->find("; seal "), resealed->rfind("; seal "));  // the old seal is replaced

@@ -12,10 +12,6 @@
 namespace quenlit::tower {
 namespace {
 
-uint32_t Crc(const std::string& bytes) {
-  return Crc32Update(0, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-}
-
 // The CRC table entry whose top byte is the given one (unique for this polynomial).
 uint8_t IndexOfTopByte(uint32_t topByte) {
   static const std::array<uint8_t, 256> byTop = [] {
@@ -80,7 +76,7 @@ std::optional<std::string> SealFloor(const std::string& header, const std::strin
     }
     if (head.find('\x1A') != std::string::npos) continue;
     const std::string body = head + cells;
-    const std::string suffix = ForceCrcSuffix(Crc(TextModeBytes(body)), target);
+    const std::string suffix = ForceCrcSuffix(Crc32Of(TextModeBytes(body)), target);
     if (SurvivesTextMode(body, suffix)) return body + suffix;
   }
   return std::nullopt;
@@ -100,7 +96,7 @@ std::optional<std::string> SealMonsterTable(const std::string& text, uint32_t ta
     std::string line = "; seal ";
     for (uint32_t n = attempt, i = 0; i < 4; ++i, n /= alphabet) line += kPrintable[n % alphabet];
     const std::string prefix = body + line;
-    const std::string suffix = ForceCrcSuffix(Crc(TextModeBytes(prefix)), target);
+    const std::string suffix = ForceCrcSuffix(Crc32Of(TextModeBytes(prefix)), target);
     bool printable = true;
     for (char c : suffix) printable = printable && c > ' ' && c < 0x7F;
     if (printable) return prefix + suffix;
