@@ -21,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGameDir = QUENLIT_GAME_DIR;
 // The reward picture that the build embeds in the program.
 const fs::path kRewardPng = QUENLIT_REWARD_PNG;
 

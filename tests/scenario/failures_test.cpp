@@ -11,7 +11,6 @@ namespace quenlit::test {
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kGameDir = QUENLIT_GAME_DIR;
 
 size_t Count(const std::string& text, const std::string& line) {
   size_t count = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 #include "temp_folder.h"
 
 namespace quenlit::test {
+
+// This build's game folder, with the pictures, sounds, fonts and data its tools made.
+inline const std::filesystem::path kGameDir = QUENLIT_GAME_DIR;
 
 // The hero as a save file sets him up.
 struct SavedHero {

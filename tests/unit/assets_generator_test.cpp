@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "game_folder.h"
 #include "process.h"
 #include "sound/wave_file.h"
 #include "temp_folder.h"
@@ -27,7 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 // The build puts the generator in tools/ beside the game folder.
-const fs::path kGameDir = QUENLIT_GAME_DIR;
 const fs::path kGenerator = kGameDir.parent_path() / "tools" / "quenlit-assetgen";
 
 std::string ReadBytes(const fs::path& path) {

@@ -36,7 +36,9 @@ TEST(Bounded, ArithmeticStopsAtTheEdgesOfTheRange) {
   EXPECT_EQ(TruncateToInt32(-1e20f), kMin);
 }
 
-Monster Kind(int32_t hp, int32_t attack, int32_t defend, int32_t combo, const char* ability = "") {
+// A monster kind with the numbers an edited table gives it.
+Monster EditedKind(int32_t hp, int32_t attack, int32_t defend, int32_t combo,
+                   const char* ability = "") {
   Monster m;
   m.ability = ability;
   m.keyName = "Monster1";
@@ -56,11 +58,11 @@ TEST(Bounded, TheEstimateOfExtremeKindsStaysInRange) {
   };
   const Case cases[] = {
       // The reproducer of an edited table: 99 health takes 9 strikes of 11 against 9 x 99999989.
-      {"HP=99 Attack=99999999 Combo=9", Kind(99, 99999999, 0, 9), 11, 10, kMax},
-      {"the hero's attack at the top", Kind(kMax, 20, -5, 1), kMax, 10, 0},
-      {"a mage at the top", Kind(1000, kMax, 0, kMax, kMageAbility), 11, 10, kMax},
-      {"a mage at the bottom", Kind(1000, kMin, 0, kMax, kMageAbility), 11, 10, kMin},
-      {"an ordinary kind", Kind(100, 15, 10, 2), 20, 10, 9 * 2 * 5},
+      {"HP=99 Attack=99999999 Combo=9", EditedKind(99, 99999999, 0, 9), 11, 10, kMax},
+      {"the hero's attack at the top", EditedKind(kMax, 20, -5, 1), kMax, 10, 0},
+      {"a mage at the top", EditedKind(1000, kMax, 0, kMax, kMageAbility), 11, 10, kMax},
+      {"a mage at the bottom", EditedKind(1000, kMin, 0, kMax, kMageAbility), 11, 10, kMin},
+      {"an ordinary kind", EditedKind(100, 15, 10, 2), 20, 10, 9 * 2 * 5},
   };
   for (const Case& c : cases) {
     World world;

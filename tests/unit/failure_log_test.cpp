@@ -14,7 +14,7 @@
 namespace quenlit {
 namespace {
 
-std::string Read(const std::filesystem::path& path) {
+std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -36,7 +36,7 @@ TEST(FailureLog, AnErrorBoxIsLoggedAfterWhatStderrSaidAndStillShown) {
   }
   terminal = testing::internal::GetCapturedStderr();
   EXPECT_EQ(terminal, "quenlit: data/monster.dat: [Monster3] Gold=-1000 is below 0\n");
-  const std::string logged = Read(log);
+  const std::string logged = FileText(log);
   EXPECT_EQ(logged.rfind("--- ", 0), 0u) << logged;
   EXPECT_NE(logged.find("\nquenlit: data/monster.dat: [Monster3] Gold=-1000 is below 0\n"
                         "ERROR: 游戏初始化失败\n"),

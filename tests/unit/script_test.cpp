@@ -121,7 +121,7 @@ TEST(SessionRecorder, WritesTheSeedTheKeysAtTheirTimesAndTheEnd) {
     EXPECT_TRUE(ParseScriptLine(text)) << "the driver reads every line: " << text;
 }
 
-std::optional<ScriptPlayer> Read(const std::string& script, std::string& error) {
+std::optional<ScriptPlayer> PlayerOf(const std::string& script, std::string& error) {
   std::istringstream in(script);
   return ScriptPlayer::Read(in, error);
 }
@@ -129,7 +129,7 @@ std::optional<ScriptPlayer> Read(const std::string& script, std::string& error) 
 TEST(ScriptPlayer, PressesEachKeyWhenItsTimeHasCome) {
   test::World world;
   std::string error;
-  auto player = Read("seed 7\nwait 0.5\nkey Up\n\n# then the manual\nwait 1\nkey D\n", error);
+  auto player = PlayerOf("seed 7\nwait 0.5\nkey Up\n\n# then the manual\nwait 1\nkey D\n", error);
   ASSERT_TRUE(player) << error;
   std::vector<ScriptCommand> done;
   const auto perform = [&](const ScriptCommand& c) {
@@ -162,7 +162,7 @@ TEST(ScriptPlayer, PressesEachKeyWhenItsTimeHasCome) {
 TEST(ScriptPlayer, UntilWaitsForTheScreenAndStopsWithTheReasonAfterItsTime) {
   test::World world;
   std::string error;
-  auto player = Read("until Paused 2\nkey P\nuntil Battle 1\nkey Up\n", error);
+  auto player = PlayerOf("until Paused 2\nkey P\nuntil Battle 1\nkey Up\n", error);
   ASSERT_TRUE(player) << error;
   const auto perform = [&](const ScriptCommand& c) { world.Press(c.key); };
   player->Play(world.game, 0, perform);
@@ -180,9 +180,9 @@ TEST(ScriptPlayer, UntilWaitsForTheScreenAndStopsWithTheReasonAfterItsTime) {
 
 TEST(ScriptPlayer, ADamagedLineIsNamedBeforeAnythingPlays) {
   std::string error;
-  EXPECT_FALSE(Read("key Up\nwait 1\n\nkey Jump\nkey Down\n", error));
+  EXPECT_FALSE(PlayerOf("key Up\nwait 1\n\nkey Jump\nkey Down\n", error));
   EXPECT_EQ(error, "line 4: cannot understand \"key Jump\"");
-  EXPECT_FALSE(Read("key Up\r\nwait soon\r\n", error));
+  EXPECT_FALSE(PlayerOf("key Up\r\nwait soon\r\n", error));
   EXPECT_EQ(error, "line 2: cannot understand \"wait soon\"");
 }
 

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "app/display/game_fonts.h"
+#include "blended_greys.h"
 #include "platform/sdl/renderer_canvas.h"
 #include "png_bytes.h"
 
 namespace quenlit::platform {
 namespace {
+
+using test::Blended;
 
 // An 8 x 8 chequer of black and white pixels, the hardest case for a stretch.
 std::string Chequer() {
@@ -63,12 +66,6 @@ std::vector<int> DrawnOnProcessor(bool crisp) {
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return greys;
-}
-
-int Blended(const std::vector<int>& greys) {
-  int count = 0;
-  for (const int grey : greys) count += grey > 8 && grey < 247;
-  return count;
 }
 
 TEST(ProcessorCrispness, PixelArtBlendsOnlyWherePixelsMeet) {

@@ -150,7 +150,7 @@ class SdlBlendingCanvas : public SoftwareCanvas {
   SDL_Surface* DrawnSurface() const override { return nullptr; }
 };
 
-constexpr int kWidth = 300, kHeight = 200;
+constexpr int kFrameWidth = 300, kFrameHeight = 200;
 
 // Four frames of faded, stretched and partly hidden pictures over a band and text, at whole
 // and fractional places; the last frames draw from the copies the first ones kept.
@@ -190,13 +190,13 @@ void DrawFrames(RendererCanvas& canvas, bool fitted) {
 TEST(PixelBlend, ACanvasBlendingItselfDrawsSdlsFrames) {
   FontLocator fonts = MakeGameFontLocator();
   for (const bool fitted : {false, true}) {
-    SoftwareCanvas own(kWidth, kHeight, fonts);
-    SdlBlendingCanvas sdl(kWidth, kHeight, fonts);
+    SoftwareCanvas own(kFrameWidth, kFrameHeight, fonts);
+    SdlBlendingCanvas sdl(kFrameWidth, kFrameHeight, fonts);
     DrawFrames(own, fitted);
     DrawFrames(sdl, fitted);
     int differing = 0;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) differing += own.PixelAt(x, y) != sdl.PixelAt(x, y);
+    for (int y = 0; y < kFrameHeight; ++y)
+      for (int x = 0; x < kFrameWidth; ++x) differing += own.PixelAt(x, y) != sdl.PixelAt(x, y);
     EXPECT_EQ(differing, 0) << (fitted ? "fitted" : "at the canvas's own size");
   }
 }
@@ -206,8 +206,8 @@ TEST(PixelBlend, ACanvasBlendingItselfDrawsSdlsFrames) {
 class SdlBlendingWindowCanvas : public RendererCanvas {
  public:
   SdlBlendingWindowCanvas(SDL_Window* window, FontLocator& fonts)
-      : RendererCanvas(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), kWidth, kHeight,
-                       fonts) {
+      : RendererCanvas(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), kFrameWidth,
+                       kFrameHeight, fonts) {
     SkipUnchangedFrames(true);
   }
 
@@ -219,8 +219,9 @@ TEST(PixelBlend, AWindowBlendingItselfDrawsSdlsFrames) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   FontLocator fonts = MakeGameFontLocator();
-  SDL_Window* windows[2] = {SDL_CreateWindow("Quenlit", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN),
-                            SDL_CreateWindow("Quenlit", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN)};
+  SDL_Window* windows[2] = {
+      SDL_CreateWindow("Quenlit", 0, 0, kFrameWidth, kFrameHeight, SDL_WINDOW_HIDDEN),
+      SDL_CreateWindow("Quenlit", 0, 0, kFrameWidth, kFrameHeight, SDL_WINDOW_HIDDEN)};
   ASSERT_TRUE(windows[0] && windows[1]) << SDL_GetError();
   {
     std::unique_ptr<RendererCanvas> own = CreateWindowCanvas(windows[0], {false, false}, fonts);

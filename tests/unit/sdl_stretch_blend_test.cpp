@@ -7,8 +7,12 @@
 
 #include <vector>
 
+#include "blended_greys.h"
+
 namespace quenlit::platform {
 namespace {
+
+using test::Blended;
 
 struct Surface {
   explicit Surface(int width, int height, uint32_t fill = 0xFF000000)
@@ -77,12 +81,6 @@ std::vector<int> StretchedRow(int width, bool crisp) {
   std::vector<int> greys;
   for (int x = 0; x < width; ++x) greys.push_back(Grey(frame.At(x, 0)));
   return greys;
-}
-
-int Blended(const std::vector<int>& greys) {
-  int count = 0;
-  for (const int grey : greys) count += grey > 8 && grey < 247;
-  return count;
 }
 
 TEST(StretchBlend, CrispStretchesBlendAtMostOnePixelAtEachEdge) {

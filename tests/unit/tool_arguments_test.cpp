@@ -11,7 +11,7 @@
 namespace quenlit {
 namespace {
 
-ToolArguments Read(std::vector<const char*> argv) {
+ToolArguments ArgumentsOf(std::vector<const char*> argv) {
   argv.insert(argv.begin(), "tool");
   return ReadToolArguments(static_cast<int>(argv.size()), argv.data());
 }
@@ -30,7 +30,7 @@ TEST(ToolArguments, RootIsTakenOutAndTheRestKeepsItsOrder) {
       {{"--seed", "--root"}, ".", {"--seed"}, true},
   };
   for (const Case& c : cases) {
-    const ToolArguments read = Read(c.argv);
+    const ToolArguments read = ArgumentsOf(c.argv);
     EXPECT_EQ(read.root, c.root);
     EXPECT_EQ(read.others, c.others);
     EXPECT_EQ(read.malformed, c.malformed);

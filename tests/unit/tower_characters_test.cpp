@@ -17,7 +17,7 @@ const std::string kShop =
     "attack bought = 3点攻击力,花费%d金币\ndefence bought = 4点防御力,花费%d金币\n"
     "too poor = 什么都没有,需要%d金币\n";
 
-std::optional<CharactersSource> Read(const std::string& text, std::string& error) {
+std::optional<CharactersSource> CharactersOf(const std::string& text, std::string& error) {
   const test::TempFolder folder;
   const std::string path = (folder.Path() / "characters.txt").string();
   std::ofstream(path, std::ios::binary) << text;
@@ -26,12 +26,13 @@ std::optional<CharactersSource> Read(const std::string& text, std::string& error
 
 TEST(TowerCharacters, ReadsTheShopSpeechesAndGiftsWithTheirLineBreaks) {
   std::string error;
-  const auto read = Read(kShop +
-                             "\n[floor 3, row 13, column 0]\nsays = 谢谢\\n全都给你了~\\\\\n"
-                             "gift yellow keys = 2\ngift message = 黄钥匙×2\n"
-                             "[floor 1, row 6, column 1]  ; the old man\nspeaker = 老人\n"
-                             "says = 欢迎=_=\n",
-                         error);
+  const auto read =
+      CharactersOf(kShop +
+                       "\n[floor 3, row 13, column 0]\nsays = 谢谢\\n全都给你了~\\\\\n"
+                       "gift yellow keys = 2\ngift message = 黄钥匙×2\n"
+                       "[floor 1, row 6, column 1]  ; the old man\nspeaker = 老人\n"
+                       "says = 欢迎=_=\n",
+                   error);
   ASSERT_TRUE(read) << error;
   EXPECT_EQ(read->shop.openingPrice, 20);
   EXPECT_EQ(read->shop.rise, 1);
@@ -78,7 +79,7 @@ TEST(TowerCharacters, RefusesWhatTheGameCouldNotUseAndSaysWhere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     std::string error;
-    EXPECT_FALSE(Read(c.text, error));
+    EXPECT_FALSE(CharactersOf(c.text, error));
     EXPECT_NE(error.find(c.problem), std::string::npos) << error;
   }
 }

@@ -9,7 +9,7 @@
 namespace quenlit::test {
 namespace {
 
-using Kind = DrawCall::Kind;
+using CallKind = DrawCall::Kind;
 
 TEST(UiMapView, LayersComeInOrderOnAGreyTarget) {
   UiWorld world;
@@ -19,7 +19,7 @@ TEST(UiMapView, LayersComeInOrderOnAGreyTarget) {
   world.Draw();
   const auto& calls = world.canvas.calls;
   ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls[0].kind, Kind::Clear);
+  EXPECT_EQ(calls[0].kind, CallKind::Clear);
   EXPECT_EQ(calls[0].rgb, 0x808080u);
   EXPECT_EQ(calls[1].what, "backbig");
   ExpectBox(&calls[1], {0, 0, 981, 621});
@@ -30,7 +30,7 @@ TEST(UiMapView, LayersComeInOrderOnAGreyTarget) {
   const int opening = world.IndexOf("opendoor1");
   int frame = -1;
   for (size_t i = 0; i < calls.size(); ++i)
-    if (calls[i].kind == Kind::Rectangle) frame = static_cast<int>(i);
+    if (calls[i].kind == CallKind::Rectangle) frame = static_cast<int>(i);
   EXPECT_LT(1, label);
   EXPECT_LT(label, hero);
   EXPECT_LT(hero, frame);
@@ -152,7 +152,7 @@ TEST(UiMapView, KeysAndGoldPadTheirCountsAndNeverCreateCounters) {
     ExpectBox(world.Find(pictures[i]), {53, 247.0f + 33 * i, 85, 279.0f + 33 * i});
     // The count sits beside its picture: the n-th padded count drawn belongs to the n-th line.
     const auto text = std::find_if(calls.begin(), calls.end(), [&](const DrawCall& c) {
-      return c.kind == Kind::Text && c.box.top == 250.0f + 33 * i && c.size == 24;
+      return c.kind == CallKind::Text && c.box.top == 250.0f + 33 * i && c.size == 24;
     });
     ASSERT_NE(text, calls.end());
     EXPECT_EQ(text->what, counts[i]);
