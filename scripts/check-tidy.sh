@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with the checks of .clang-tidy over the game's and the tools' sources, from
-# the compile commands of a build folder, with every finding an error. The compiler's own
-# warnings come with it, so this is also the clang build of src/ and tools/ with warnings as
-# errors.
-#   scripts/check-tidy.sh [BUILD_DIR]     (default: build; it must have been built, since some
-#                                          sources are generated)
+# Runs clang-tidy with the checks of .clang-tidy over the game's and the tools' sources, with
+# every finding an error. The compiler's own warnings come with it, so this is also the clang
+# build of src/ and tools/ with warnings as errors.
+#   scripts/check-tidy.sh [TIDY_DIR]     (default: build-tidy)
+# clang-tidy reads each source's own compile command, which a build of unity files does not
+# list (scripts/test.sh builds so), so TIDY_DIR is a build folder of its own, configured without
+# them; only the texts' header, which sources include, is built there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build}"
-[ -f "$build/compile_commands.json" ] ||
-  { echo "check-tidy: no $build/compile_commands.json; build first" >&2; exit 2; }
+build="${1:-build-tidy}"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=OFF \
+  -DQUENLIT_WERROR=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target text_table >/dev/null
+grep -q "$PWD/src/.*\.cpp\"" "$build/compile_commands.json" ||
+  { echo "check-tidy: $build/compile_commands.json names no source of src/" >&2; exit 2; }
 command -v run-clang-tidy >/dev/null || { echo "check-tidy: clang-tidy is not installed" >&2; exit 2; }
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
