@@ -177,8 +177,10 @@ class SmallTower : public ::testing::Test {
 
 TEST_F(SmallTower, OpensTheDoorThatSavesMoreThanThePotionGives) {
   const TowerModel model(world.game());
+  // The beam plain and shared out by floors, and the climb.
   for (const SearchResult& result :
-       {BeamSearch(model, StartLine(model), kSmall), ClimbSearch(model, kSmall)}) {
+       {BeamSearch(model, StartLine(model), kSmall), BeamSearch(model, StartLine(model), kSmall, 2),
+        ClimbSearch(model, kSmall)}) {
     ASSERT_TRUE(result.best);
     // Attack 10 against defence 5: 20 strikes, 19 rounds of 50. With the sword: 7 strikes,
     // 6 rounds of 50. The sword saves 650, the potion gives 150.

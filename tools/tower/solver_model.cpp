@@ -310,9 +310,7 @@ bool TowerModel::IsFree(const SolverState& state, int object) const {
 int64_t TowerModel::StandingCost(const SolverState& state) const {
   std::array<int32_t, tile::kLastMonster + 1> estimate;
   estimate.fill(-2);
-  int highest = state.floor;
-  for (size_t i = 0; i < objects_.size(); ++i)
-    if (state.Cleared(static_cast<int>(i))) highest = std::max(highest, objects_[i].floor);
+  const int highest = HighestFloor(state);
   int64_t cost = 0;
   for (size_t i = 0; i < objects_.size(); ++i) {
     const uint8_t code = objects_[i].code;
@@ -322,6 +320,13 @@ int64_t TowerModel::StandingCost(const SolverState& state) const {
     cost += estimate[code] < 0 ? kUnbeatableCost : estimate[code];
   }
   return cost;
+}
+
+int TowerModel::HighestFloor(const SolverState& state) const {
+  int highest = state.floor;
+  for (size_t i = 0; i < objects_.size(); ++i)
+    if (state.Cleared(static_cast<int>(i))) highest = std::max(highest, objects_[i].floor);
+  return highest;
 }
 
 std::optional<SolverAction> TowerModel::BetterPurchase(const SolverState& state) const {

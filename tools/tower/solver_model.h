@@ -113,6 +113,8 @@ class TowerModel {
   // What the standing monsters of the floors reached and the next would cost at the state's
   // numbers, a monster that cannot be hurt counting as a heavy fight.
   int64_t StandingCost(const SolverState& state) const;
+  // The highest floor on which the state has cleared anything, or where it stands.
+  int HighestFloor(const SolverState& state) const;
   // The purchase that lowers that cost more (defence on a tie), or the one the shop sells.
   std::optional<SolverAction> BetterPurchase(const SolverState& state) const;
   // Whether the move is one the solver makes without choosing.

@@ -50,9 +50,14 @@ struct Entry {
 
 class Beam {
  public:
-  Beam(const TowerModel& model, int width, int topFloor, std::vector<Trail>& trails,
+  Beam(const TowerModel& model, int width, int floorShare, int topFloor, std::vector<Trail>& trails,
        SearchResult& result)
-      : model_(model), width_(width), topFloor_(topFloor), trails_(trails), result_(result) {}
+      : model_(model),
+        width_(width),
+        floorShare_(floorShare),
+        topFloor_(topFloor),
+        trails_(trails),
+        result_(result) {}
 
   // Runs until no state can move; visit sees every kept state.
   void Run(std::vector<Entry> kept, const std::function<void(const Entry&)>& visit) {
@@ -68,11 +73,22 @@ class Beam {
         return candidates[a].entry.promise > candidates[b].entry.promise;
       });
       const size_t perKeys = std::max<size_t>(1, width_ / kKeySetShare);
+      // With a floor share, no highest floor reached fills more than its share either: lines
+      // that hurried upstairs must not crowd out those still clearing a floor below.
+      const size_t perFloor =
+          floorShare_ > 0 ? std::max<size_t>(1, width_ / static_cast<size_t>(floorShare_)) : width_;
       std::map<std::array<int32_t, 3>, size_t> taken;
+      std::array<size_t, TowerModel::kBossFloorNumber + 1> onFloor{};
       std::vector<size_t> chosen;
       for (size_t i : order) {
         if (chosen.size() == width_) break;
-        if (taken[candidates[i].entry.state.keys]++ < perKeys) chosen.push_back(i);
+        const SolverState& state = candidates[i].entry.state;
+        size_t& floorCount = onFloor[model_.HighestFloor(state)];
+        if (floorCount >= perFloor) continue;
+        if (taken[state.keys]++ < perKeys) {
+          chosen.push_back(i);
+          ++floorCount;
+        }
       }
       order = std::move(chosen);
       const size_t keep = order.size();
@@ -152,6 +168,7 @@ class Beam {
 
   const TowerModel& model_;
   size_t width_;
+  int floorShare_;
   int topFloor_;
   std::vector<Trail>& trails_;
   SearchResult& result_;
@@ -194,10 +211,11 @@ std::optional<std::vector<SolverState>> Replay(const TowerModel& model,
   return states;
 }
 
-SearchResult BeamSearch(const TowerModel& model, const SolverLine& from, int width) {
+SearchResult BeamSearch(const TowerModel& model, const SolverLine& from, int width,
+                        int floorShare) {
   SearchResult result;
   std::vector<Trail> trails{{-1, from.actions}};
-  Beam beam(model, width, TowerModel::kBossFloorNumber, trails, result);
+  Beam beam(model, width, floorShare, TowerModel::kBossFloorNumber, trails, result);
   beam.Run({{from.end, 0, Promise(model, from.end)}}, [](const Entry&) {});
   return result;
 }
@@ -222,7 +240,7 @@ SearchResult ClimbSearch(const TowerModel& model, const SolverLine& from, int wi
       if (!added && it->second.state.hp < entry.state.hp) it->second = entry;
     };
     for (const Entry& climber : climbers) consider(climber);
-    Beam beam(model, width, floor, trails, result);
+    Beam beam(model, width, 0, floor, trails, result);
     beam.Run(climbers, consider);
     std::vector<Entry> next;
     for (auto& [key, entry] : arrived) {

@@ -8,13 +8,15 @@
 //       the route plan and reports floor by floor; --sim writes the route as a quenlit-sim
 //       script. Exit 0 when the tower can be won, 1 when it cannot, 2 when the input is wrong.
 //   quenlit-tower solve [--root GAME_DIR] [--width N] [--plan FILE] [--other-ways FOLDER]
-//                       [--check-width N] [--traps WIDTH]
+//                       [--check-width N] [--traps WIDTH] [--floor-share N]
 //       searches the compiled tower for its best line and reports how hard it is: the
 //       searches, the line floor by floor, the shop, health and potions, and the other ways
 //       to win, and the greedy players' games. --plan writes the best line as a route plan,
 //       --other-ways the best line of each set of blue and red doors; --check-width sets the
 //       width of the what-if searches, --traps adds the census of the line's irreversible
-//       mistakes. Exit 0 when a line wins, 1 when none does.
+//       mistakes, --floor-share N lets no highest floor reached take more than 1/N of the
+//       whole-tower beams (2 by default, 1 for no share). Exit 0 when a line wins, 1 when none
+//       does.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -37,11 +39,13 @@ constexpr int kLost = 1;
 constexpr int kWrongInput = 2;
 
 int Usage() {
-  std::cerr << "usage: quenlit-tower build TOWER_DIR DATA_DIR\n"
-               "       quenlit-tower check [--root GAME_DIR] [--sim FILE] PLAN\n"
-               "       quenlit-tower solve [--root GAME_DIR] [--width N] [--plan FILE]\n"
-               "                           [--other-ways FOLDER] [--check-width N] [--traps WIDTH]"
-            << std::endl;
+  std::cerr
+      << "usage: quenlit-tower build TOWER_DIR DATA_DIR\n"
+         "       quenlit-tower check [--root GAME_DIR] [--sim FILE] PLAN\n"
+         "       quenlit-tower solve [--root GAME_DIR] [--width N] [--plan FILE]\n"
+         "                           [--other-ways FOLDER] [--check-width N] [--traps WIDTH]\n"
+         "                           [--floor-share N]"
+      << std::endl;
   return kWrongInput;
 }
 
@@ -80,10 +84,11 @@ int Check(const std::string& gameFolder, const std::string& simPath, const std::
 int SolveCommand(const std::vector<std::string>& args) {
   std::string root = ".";
   SolveOptions options;
-  // The options that give a search's width.
+  // The options that shape a search: its width, or how its beam is shared out.
   const std::pair<const char*, int*> widths[] = {{"--width", &options.width},
                                                  {"--check-width", &options.checkWidth},
-                                                 {"--traps", &options.trapWidth}};
+                                                 {"--traps", &options.trapWidth},
+                                                 {"--floor-share", &options.floorShare}};
   for (size_t i = 1; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
     const auto width = std::find_if(std::begin(widths), std::end(widths),
