@@ -13,7 +13,7 @@ struct SolveOptions {
   std::string planPath;         // where to write the best line as a route plan
   std::string otherWaysFolder;  // where to write the other winning ways
   int trapWidth = 0;            // the climb that asks after each mistake; 0: no trap census
-  int floorShare = 2;           // the beams' floor share (see BeamSearch); 1: none
+  int floorShare = 2;           // the whole-tower beams' floor share (see BeamSearch)
 };
 
 // Solves the tower of a loaded game and reports the figures that say how hard it is; the

@@ -54,7 +54,7 @@ class Beam {
        SearchResult& result)
       : model_(model),
         width_(width),
-        floorShare_(floorShare),
+        floorShare_(static_cast<size_t>(floorShare)),
         topFloor_(topFloor),
         trails_(trails),
         result_(result) {}
@@ -73,10 +73,9 @@ class Beam {
         return candidates[a].entry.promise > candidates[b].entry.promise;
       });
       const size_t perKeys = std::max<size_t>(1, width_ / kKeySetShare);
-      // With a floor share, no highest floor reached fills more than its share either: lines
-      // that hurried upstairs must not crowd out those still clearing a floor below.
-      const size_t perFloor =
-          floorShare_ > 0 ? std::max<size_t>(1, width_ / static_cast<size_t>(floorShare_)) : width_;
+      // Nor does any highest floor reached fill more than its share (all of it at a share of
+      // 1): lines that hurried upstairs must not crowd out those still clearing a floor below.
+      const size_t perFloor = std::max<size_t>(1, width_ / floorShare_);
       std::map<std::array<int32_t, 3>, size_t> taken;
       std::array<size_t, TowerModel::kBossFloorNumber + 1> onFloor{};
       std::vector<size_t> chosen;
@@ -168,7 +167,7 @@ class Beam {
 
   const TowerModel& model_;
   size_t width_;
-  int floorShare_;
+  size_t floorShare_;
   int topFloor_;
   std::vector<Trail>& trails_;
   SearchResult& result_;
@@ -240,7 +239,7 @@ SearchResult ClimbSearch(const TowerModel& model, const SolverLine& from, int wi
       if (!added && it->second.state.hp < entry.state.hp) it->second = entry;
     };
     for (const Entry& climber : climbers) consider(climber);
-    Beam beam(model, width, 0, floor, trails, result);
+    Beam beam(model, width, 1, floor, trails, result);
     beam.Run(climbers, consider);
     std::vector<Entry> next;
     for (auto& [key, entry] : arrived) {

@@ -29,10 +29,10 @@ int64_t Promise(const TowerModel& model, const SolverState& state);
 // Beam search over the whole tower: from the state, each round makes every allowed move of
 // every kept state (a door, a fight), takes what comes free and spends the gold, merges states
 // that cleared the same objects with the same purchases (keeping the healthier) and keeps the
-// width most promising, no set of keys in hand taking more than a quarter of them and, with a
-// floor share N, no highest floor reached taking more than 1/N of them.
+// width most promising, no set of keys in hand taking more than a quarter of them and no
+// highest floor reached taking more than 1/floorShare of them (1: no limit).
 SearchResult BeamSearch(const TowerModel& model, const SolverLine& from, int width,
-                        int floorShare = 0);
+                        int floorShare = 1);
 
 // The climbing search: floor by floor, a beam that may act only up to the floor being climbed,
 // and of all the states it meets that reach the next floor's stairs the width most promising

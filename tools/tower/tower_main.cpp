@@ -85,18 +85,18 @@ int SolveCommand(const std::vector<std::string>& args) {
   std::string root = ".";
   SolveOptions options;
   // The options that shape a search: its width, or how its beam is shared out.
-  const std::pair<const char*, int*> widths[] = {{"--width", &options.width},
+  const std::pair<const char*, int*> shapes[] = {{"--width", &options.width},
                                                  {"--check-width", &options.checkWidth},
                                                  {"--traps", &options.trapWidth},
                                                  {"--floor-share", &options.floorShare}};
   for (size_t i = 1; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
-    const auto width = std::find_if(std::begin(widths), std::end(widths),
+    const auto shape = std::find_if(std::begin(shapes), std::end(shapes),
                                     [&](const auto& option) { return args[i] == option.first; });
-    if (width != std::end(widths) && hasValue) {
+    if (shape != std::end(shapes) && hasValue) {
       const auto value = ParseNumber(args[++i], 1, 100000);
       if (!value) return Usage();
-      *width->second = *value;
+      *shape->second = *value;
     } else if (args[i] == "--root" && hasValue) {
       root = args[++i];
     } else if (args[i] == "--plan" && hasValue) {
