@@ -48,8 +48,10 @@ start_game
 # Centred as if it were 800 x 600: on a 1920 x 1440 desktop the 1366 x 768 window is at
 # (560, 420).
 geometry=$(xdotool getwindowgeometry "$window")
-echo "$geometry" | grep -q 'Position: 560,420' || fail "the window is not placed at (560, 420): $geometry"
-echo "$geometry" | grep -q 'Geometry: 1366x768' || fail "the window is not 1366 x 768: $geometry"
+# The geometry is matched in the shell: piped to grep -q, which stops reading at the match,
+# echo could still be writing a later line and fail, and pipefail would fail the test.
+[[ $geometry == *'Position: 560,420 '* ]] || fail "the window is not placed at (560, 420): $geometry"
+[[ $geometry == *'Geometry: 1366x768'* ]] || fail "the window is not 1366 x 768: $geometry"
 colours() { identify -format '%k' "$out/$1.png"; }
 
 await_map
@@ -94,8 +96,8 @@ for size in 973x768 1242x980 1366x1078 1700x1331 735x580; do
   sleep 0.5
   geometry=$(xdotool getwindowgeometry "$window")
   echo "smoke: after F8: $(echo "$geometry" | tr '\n' ' ')"
-  echo "$geometry" | grep -q 'Position: 0,0' || fail "F8 did not move the window to (0, 0)"
-  echo "$geometry" | grep -q "Geometry: $size" || fail "F8 did not give the window $size"
+  [[ $geometry == *'Position: 0,0 '* ]] || fail "F8 did not move the window to (0, 0)"
+  [[ $geometry == *"Geometry: $size"* ]] || fail "F8 did not give the window $size"
   await_golden "resized-$size" "$goldens/fit_map_$size.png" 0.04
   margin=$(convert "$out/resized-$size.png" -format '%[hex:p{0,0}]' info:)
   [ "${margin:0:6}" = 100E18 ] || fail "the margin at $size is #${margin:0:6}, not the dark #100E18"
