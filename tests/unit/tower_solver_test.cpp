@@ -177,10 +177,11 @@ class SmallTower : public ::testing::Test {
 
 TEST_F(SmallTower, OpensTheDoorThatSavesMoreThanThePotionGives) {
   const TowerModel model(world.game());
-  // The beam plain and shared out by floors, and the climb.
+  // The beam plain, shared out by floors, with one state for each set of numbers, and the climb.
   for (const SearchResult& result :
-       {BeamSearch(model, StartLine(model), kSmall), BeamSearch(model, StartLine(model), kSmall, 2),
-        ClimbSearch(model, kSmall)}) {
+       {BeamSearch(model, StartLine(model), kSmall),
+        BeamSearch(model, StartLine(model), kSmall, {2}),
+        BeamSearch(model, StartLine(model), kSmall, {2, 1}), ClimbSearch(model, kSmall)}) {
     ASSERT_TRUE(result.best);
     // Attack 10 against defence 5: 20 strikes, 19 rounds of 50. With the sword: 7 strikes,
     // 6 rounds of 50. The sword saves 650, the potion gives 150.

@@ -41,19 +41,19 @@ std::string ObjectText(const TowerModel& model, int object) {
 }
 
 // The better of the two searches under other rules, at the narrower width.
-SearchResult WhatIf(Game& game, RuleVariant variant, int width, int floorShare) {
+SearchResult WhatIf(Game& game, RuleVariant variant, int width, BeamLimits limits) {
   const TowerModel model(game, variant);
   SearchResult climb = ClimbSearch(model, width);
-  SearchResult beam = BeamSearch(model, StartLine(model), width, floorShare);
+  SearchResult beam = BeamSearch(model, StartLine(model), width, limits);
   return HpOf(beam) > HpOf(climb) ? beam : climb;
 }
 
 // The lowest starting health with which a search still wins, by bisection.
-int32_t LowestStart(Game& game, int32_t known, int width, int floorShare) {
+int32_t LowestStart(Game& game, int32_t known, int width, BeamLimits limits) {
   int32_t low = 0, high = known;  // low loses, high wins
   while (high - low > 10) {
     const int32_t middle = (low + high) / 2;
-    if (WhatIf(game, {middle, true, ShopRule::Both}, width, floorShare).best) {
+    if (WhatIf(game, {middle, true, ShopRule::Both}, width, limits).best) {
       high = middle;
     } else {
       low = middle;
@@ -138,11 +138,10 @@ int Solve(CheckerWorld& world, const SolveOptions& options, std::ostream& out) {
 
   // The searches and the sweep of the beam's width.
   Timer beamTime;
-  const SearchResult beam = BeamSearch(model, StartLine(model), options.width, options.floorShare);
+  const SearchResult beam = BeamSearch(model, StartLine(model), options.width, options.limits);
   const double beamSeconds = beamTime.Seconds();
   Timer wideTime;
-  const SearchResult wide =
-      BeamSearch(model, StartLine(model), 4 * options.width, options.floorShare);
+  const SearchResult wide = BeamSearch(model, StartLine(model), 4 * options.width, options.limits);
   const double wideSeconds = wideTime.Seconds();
   Timer climbTime;
   const SearchResult climb = ClimbSearch(model, options.width);
@@ -217,10 +216,9 @@ int Solve(CheckerWorld& world, const SolveOptions& options, std::ostream& out) {
   };
   for (const auto& [name, variant] : variants)
     out << "  " << name << ": margin "
-        << Margin(WhatIf(world.game(), variant, options.checkWidth, options.floorShare)) << "\n";
+        << Margin(WhatIf(world.game(), variant, options.checkWidth, options.limits)) << "\n";
   out << "  lowest starting health that still wins: "
-      << LowestStart(world.game(), model.Start().hp, options.checkWidth, options.floorShare)
-      << "\n";
+      << LowestStart(world.game(), model.Start().hp, options.checkWidth, options.limits) << "\n";
 
   // The greedy players, from the start and from where the best line first reaches floor 4.
   constexpr int kGreedyGames = 100;

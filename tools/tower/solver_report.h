@@ -4,6 +4,7 @@
 #include <string>
 
 #include "checker_world.h"
+#include "solver_search.h"
 
 namespace quenlit::tower {
 
@@ -13,7 +14,7 @@ struct SolveOptions {
   std::string planPath;         // where to write the best line as a route plan
   std::string otherWaysFolder;  // where to write the other winning ways
   int trapWidth = 0;            // the climb that asks after each mistake; 0: no trap census
-  int floorShare = 2;           // the whole-tower beams' floor share (see BeamSearch)
+  BeamLimits limits{2, 4};      // how the whole-tower beams are kept varied
 };
 
 // Solves the tower of a loaded game and reports the figures that say how hard it is; the

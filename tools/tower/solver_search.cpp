@@ -35,6 +35,14 @@ StateKey KeyOf(const SolverState& state) {
   return {state.cleared, state.attackBuys, state.defenceBuys};
 }
 
+// The numbers a state has to go on with: attack, defence, gold, keys and highest floor reached.
+using StateNumbers = std::array<int32_t, 7>;
+
+StateNumbers StateNumbersOf(const SolverState& state, int highestFloor) {
+  return {state.attack,  state.defence, state.gold,  state.keys[0],
+          state.keys[1], state.keys[2], highestFloor};
+}
+
 // The moves of a line, kept as a tree: each kept state points at the moves that led to it from
 // its parent.
 struct Trail {
@@ -50,11 +58,11 @@ struct Entry {
 
 class Beam {
  public:
-  Beam(const TowerModel& model, int width, int floorShare, int topFloor, std::vector<Trail>& trails,
-       SearchResult& result)
+  Beam(const TowerModel& model, int width, BeamLimits limits, int topFloor,
+       std::vector<Trail>& trails, SearchResult& result)
       : model_(model),
         width_(width),
-        floorShare_(static_cast<size_t>(floorShare)),
+        limits_(limits),
         topFloor_(topFloor),
         trails_(trails),
         result_(result) {}
@@ -75,19 +83,27 @@ class Beam {
       const size_t perKeys = std::max<size_t>(1, width_ / kKeySetShare);
       // Nor does any highest floor reached fill more than its share (all of it at a share of
       // 1): lines that hurried upstairs must not crowd out those still clearing a floor below.
-      const size_t perFloor = std::max<size_t>(1, width_ / floorShare_);
+      const size_t perFloor = std::max<size_t>(1, width_ / static_cast<size_t>(limits_.floorShare));
+      // And states with the same numbers differ only in what they left standing: a few of them
+      // show what those numbers can do, and the rest of the beam goes to other numbers.
+      const size_t perNumbers =
+          limits_.sameNumbers > 0 ? static_cast<size_t>(limits_.sameNumbers) : width_;
       std::map<std::array<int32_t, 3>, size_t> taken;
+      std::map<StateNumbers, size_t> sameNumbers;
       std::array<size_t, TowerModel::kBossFloorNumber + 1> onFloor{};
       std::vector<size_t> chosen;
       for (size_t i : order) {
         if (chosen.size() == width_) break;
         const SolverState& state = candidates[i].entry.state;
-        size_t& floorCount = onFloor[model_.HighestFloor(state)];
+        const int highest = model_.HighestFloor(state);
+        size_t& floorCount = onFloor[highest];
         if (floorCount >= perFloor) continue;
-        if (taken[state.keys]++ < perKeys) {
-          chosen.push_back(i);
-          ++floorCount;
-        }
+        size_t& numbersCount = sameNumbers[StateNumbersOf(state, highest)];
+        if (numbersCount >= perNumbers || taken[state.keys] >= perKeys) continue;
+        ++taken[state.keys];
+        ++numbersCount;
+        ++floorCount;
+        chosen.push_back(i);
       }
       order = std::move(chosen);
       const size_t keep = order.size();
@@ -167,7 +183,7 @@ class Beam {
 
   const TowerModel& model_;
   size_t width_;
-  size_t floorShare_;
+  BeamLimits limits_;
   int topFloor_;
   std::vector<Trail>& trails_;
   SearchResult& result_;
@@ -211,10 +227,10 @@ std::optional<std::vector<SolverState>> Replay(const TowerModel& model,
 }
 
 SearchResult BeamSearch(const TowerModel& model, const SolverLine& from, int width,
-                        int floorShare) {
+                        BeamLimits limits) {
   SearchResult result;
   std::vector<Trail> trails{{-1, from.actions}};
-  Beam beam(model, width, floorShare, TowerModel::kBossFloorNumber, trails, result);
+  Beam beam(model, width, limits, TowerModel::kBossFloorNumber, trails, result);
   beam.Run({{from.end, 0, Promise(model, from.end)}}, [](const Entry&) {});
   return result;
 }
@@ -239,7 +255,7 @@ SearchResult ClimbSearch(const TowerModel& model, const SolverLine& from, int wi
       if (!added && it->second.state.hp < entry.state.hp) it->second = entry;
     };
     for (const Entry& climber : climbers) consider(climber);
-    Beam beam(model, width, 1, floor, trails, result);
+    Beam beam(model, width, {}, floor, trails, result);
     beam.Run(climbers, consider);
     std::vector<Entry> next;
     for (auto& [key, entry] : arrived) {

@@ -26,13 +26,19 @@ struct SearchResult {
 // would cost at its numbers, plus what its keys and gold may buy.
 int64_t Promise(const TowerModel& model, const SolverState& state);
 
+// How a beam is kept varied: states ranked by promise alone crowd into a few kinds of line.
+struct BeamLimits {
+  int floorShare = 1;   // no highest floor reached takes more than 1/floorShare of the beam
+  int sameNumbers = 0;  // no set of numbers keeps more than this many states; 0: no limit
+};
+
 // Beam search over the whole tower: from the state, each round makes every allowed move of
 // every kept state (a door, a fight), takes what comes free and spends the gold, merges states
 // that cleared the same objects with the same purchases (keeping the healthier) and keeps the
-// width most promising, no set of keys in hand taking more than a quarter of them and no
-// highest floor reached taking more than 1/floorShare of them (1: no limit).
+// width most promising, no set of keys in hand taking more than a quarter of them, and within
+// the limits. A set of numbers is the attack, defence, gold, keys and highest floor reached.
 SearchResult BeamSearch(const TowerModel& model, const SolverLine& from, int width,
-                        int floorShare = 1);
+                        BeamLimits limits = {});
 
 // The climbing search: floor by floor, a beam that may act only up to the floor being climbed,
 // and of all the states it meets that reach the next floor's stairs the width most promising

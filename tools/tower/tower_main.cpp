@@ -8,15 +8,16 @@
 //       the route plan and reports floor by floor; --sim writes the route as a quenlit-sim
 //       script. Exit 0 when the tower can be won, 1 when it cannot, 2 when the input is wrong.
 //   quenlit-tower solve [--root GAME_DIR] [--width N] [--plan FILE] [--other-ways FOLDER]
-//                       [--check-width N] [--traps WIDTH] [--floor-share N]
+//                       [--check-width N] [--traps WIDTH] [--floor-share N] [--same-numbers N]
 //       searches the compiled tower for its best line and reports how hard it is: the
 //       searches, the line floor by floor, the shop, health and potions, and the other ways
 //       to win, and the greedy players' games. --plan writes the best line as a route plan,
 //       --other-ways the best line of each set of blue and red doors; --check-width sets the
 //       width of the what-if searches, --traps adds the census of the line's irreversible
 //       mistakes, --floor-share N lets no highest floor reached take more than 1/N of the
-//       whole-tower beams (2 by default, 1 for no share). Exit 0 when a line wins, 1 when none
-//       does.
+//       whole-tower beams (2 by default, 1 for no share), --same-numbers N keeps at most N
+//       of their states with the same attack, defence, gold, keys and highest floor (4 by
+//       default). Exit 0 when a line wins, 1 when none does.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -44,7 +45,7 @@ int Usage() {
          "       quenlit-tower check [--root GAME_DIR] [--sim FILE] PLAN\n"
          "       quenlit-tower solve [--root GAME_DIR] [--width N] [--plan FILE]\n"
          "                           [--other-ways FOLDER] [--check-width N] [--traps WIDTH]\n"
-         "                           [--floor-share N]"
+         "                           [--floor-share N] [--same-numbers N]"
       << std::endl;
   return kWrongInput;
 }
@@ -88,7 +89,8 @@ int SolveCommand(const std::vector<std::string>& args) {
   const std::pair<const char*, int*> shapes[] = {{"--width", &options.width},
                                                  {"--check-width", &options.checkWidth},
                                                  {"--traps", &options.trapWidth},
-                                                 {"--floor-share", &options.floorShare}};
+                                                 {"--floor-share", &options.limits.floorShare},
+                                                 {"--same-numbers", &options.limits.sameNumbers}};
   for (size_t i = 1; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
     const auto shape = std::find_if(std::begin(shapes), std::end(shapes),
