@@ -213,6 +213,31 @@ TEST_F(SmallTower, WithoutTheSwordOrTheHealthTheKingIsNotBeaten) {
   }
 }
 
+// A line that takes the potion and then the king at once wins with 1000 + 150 - 950 = 200;
+// searched again from its first decision, it takes the sword instead and keeps 700.
+TEST_F(SmallTower, MendingAPoorLineFindsTheSword) {
+  const TowerModel model(world.game());
+  SolverLine poor = StartLine(model);
+  const auto take = [&](int object, Cell from) {
+    const SolverAction action{SolverAction::Kind::Take, static_cast<int16_t>(object), from};
+    ASSERT_TRUE(model.Allowed(poor.end, action));
+    model.Apply(poor.end, action);
+    poor.actions.push_back(action);
+    model.TakeFreeObjects(poor.end, &poor.actions);
+  };
+  take(model.ObjectAt(1, {12, 3}), {12, 4});
+  take(model.ObjectAt(9, {5, 7}), {6, 7});
+  ASSERT_TRUE(poor.end.won);
+  ASSERT_EQ(poor.end.hp, 200);
+  const SearchResult mended = Mend(model, poor, kSmall);
+  ASSERT_TRUE(mended.best);
+  EXPECT_EQ(mended.best->end.hp, 700);
+  EXPECT_TRUE(Replay(model, mended.best->actions)) << "the mended line is played from the start";
+  // Neither line opens a blue or red door: one way, kept at its better margin.
+  ASSERT_EQ(mended.waysByDoors.size(), 1u);
+  EXPECT_EQ(mended.waysByDoors.begin()->second.end.hp, 700);
+}
+
 // The line takes the sword and then the king. From 800 health the potion's door instead leaves
 // the hero 950 before a king who costs 950: no win is left, and the floor shows why (two
 // yellow doors, one key). From 1000 it leaves 200 after the king, and the king at once 50.

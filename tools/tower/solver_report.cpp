@@ -136,25 +136,35 @@ int Solve(CheckerWorld& world, const SolveOptions& options, std::ostream& out) {
   out << "Solving floors 1 to " << kTop << ": " << model.objects().size()
       << " objects to take, open or fight\n";
 
-  // The searches and the sweep of the beam's width.
-  Timer beamTime;
-  const SearchResult beam = BeamSearch(model, StartLine(model), options.width, options.limits);
-  const double beamSeconds = beamTime.Seconds();
-  Timer wideTime;
-  const SearchResult wide = BeamSearch(model, StartLine(model), 4 * options.width, options.limits);
-  const double wideSeconds = wideTime.Seconds();
-  Timer climbTime;
-  const SearchResult climb = ClimbSearch(model, options.width);
-  const double climbSeconds = climbTime.Seconds();
-  out << "Beam search, width " << options.width << ": margin " << Margin(beam) << " ("
-      << beam.states << " states, " << std::setprecision(3) << beamSeconds << " s)\n";
-  out << "Beam search, width " << 4 * options.width << ": margin " << Margin(wide) << " ("
-      << wide.states << " states, " << wideSeconds << " s)\n";
-  out << "Climbing search floor by floor, width " << options.width << ": margin " << Margin(climb)
-      << " (" << climb.states << " states, " << climbSeconds << " s)\n";
+  // The searches and the sweep of the beam's width, each timed.
+  const auto timed = [&out](const std::string& name, auto search) {
+    const Timer time;
+    SearchResult result = search();
+    out << name << ": margin " << Margin(result) << " (" << result.states << " states, "
+        << std::setprecision(3) << time.Seconds() << " s)\n";
+    return result;
+  };
+  const int width = options.width;
+  const SearchResult beam = timed("Beam search, width " + std::to_string(width), [&] {
+    return BeamSearch(model, StartLine(model), width, options.limits);
+  });
+  const SearchResult wide = timed("Beam search, width " + std::to_string(4 * width), [&] {
+    return BeamSearch(model, StartLine(model), 4 * width, options.limits);
+  });
+  const SearchResult climb = timed("Climbing search floor by floor, width " + std::to_string(width),
+                                   [&] { return ClimbSearch(model, width); });
+  // Each beam's line mended, when asked: the beams' own results scatter with their width.
+  const auto mend = [&](const SearchResult& search) {
+    if (options.mendWidth == 0 || !search.best) return search;
+    return timed(
+        "  its line mended from every decision at width " + std::to_string(options.mendWidth),
+        [&] { return Mend(model, *search.best, options.mendWidth, options.limits); });
+  };
+  const SearchResult beamMended = mend(beam);
+  const SearchResult wideMended = mend(wide);
 
-  const SearchResult* best = &wide;
-  for (const SearchResult* r : {&beam, &climb})
+  const SearchResult* best = &wideMended;
+  for (const SearchResult* r : {&beamMended, &climb})
     if (HpOf(*r) > HpOf(*best)) best = r;
   if (!best->best) {
     out << "No search wins the tower.\n";
@@ -164,9 +174,11 @@ int Solve(CheckerWorld& world, const SolveOptions& options, std::ostream& out) {
   const LineFigures f = Figures(model, line);
   out << "Budget B = " << f.budget << " (starting health and every potion)\n";
   out << "Best line: margin " << f.finalHp << " = " << Percent(f.finalHp, f.budget)
-      << " of B; searches agree within " << Percent(std::abs(HpOf(wide) - HpOf(climb)), f.budget)
+      << " of B; searches agree within "
+      << Percent(std::abs(HpOf(wideMended) - HpOf(climb)), f.budget)
       << " (wide beam against climb); quadrupling the beam moves it "
-      << Percent(std::abs(HpOf(wide) - HpOf(beam)), f.budget) << "\n";
+      << Percent(std::abs(HpOf(wideMended) - HpOf(beamMended)), f.budget)
+      << (options.mendWidth ? " (both mended)\n" : "\n");
 
   if (!options.planPath.empty()) {
     std::ofstream plan(options.planPath, std::ios::binary | std::ios::trunc);

@@ -15,6 +15,7 @@ struct SolveOptions {
   std::string otherWaysFolder;  // where to write the other winning ways
   int trapWidth = 0;            // the climb that asks after each mistake; 0: no trap census
   BeamLimits limits{2, 4};      // how the whole-tower beams are kept varied
+  int mendWidth = 0;            // the beam that mends the beams' lines; 0: not mended
 };
 
 // Solves the tower of a loaded game and reports the figures that say how hard it is; the

@@ -277,4 +277,33 @@ SearchResult ClimbSearch(const TowerModel& model, const SolverLine& from, int wi
   return result;
 }
 
+SearchResult Mend(const TowerModel& model, const SolverLine& line, int width, BeamLimits limits) {
+  SearchResult result;
+  result.best = line;
+  for (bool better = true; better;) {
+    better = false;
+    const SolverLine current = *result.best;
+    SolverState state = model.Start();
+    for (size_t next = 0; next < current.actions.size() && !better; ++next) {
+      const SolverAction& action = current.actions[next];
+      if (action.kind == SolverAction::Kind::Take && !model.IsFree(state, action.object)) {
+        const SolverLine before{{current.actions.begin(), current.actions.begin() + next}, state};
+        SearchResult again = BeamSearch(model, before, width, limits);
+        result.states += again.states;
+        for (auto& [doors, way] : again.waysByDoors) {
+          auto known = result.waysByDoors.find(doors);
+          if (known == result.waysByDoors.end() || known->second.end.hp < way.end.hp)
+            result.waysByDoors[doors] = way;
+        }
+        if (again.best && again.best->end.hp > result.best->end.hp) {
+          result.best = std::move(again.best);
+          better = true;  // and the search starts over along the better line
+        }
+      }
+      model.Apply(state, action);
+    }
+  }
+  return result;
+}
+
 }  // namespace quenlit::tower

@@ -48,6 +48,13 @@ SearchResult ClimbSearch(const TowerModel& model, int width);
 // take there.
 SearchResult ClimbSearch(const TowerModel& model, const SolverLine& from, int width);
 
+// Mends a line: from every decision of it (a door or a fight that costs something) a beam of
+// the width searches again, and a better line found there replaces it and is mended in turn,
+// until no decision leads to a better one. Beams started from different lines mostly end on
+// the same mended line, where their own results scatter with their width.
+SearchResult Mend(const TowerModel& model, const SolverLine& line, int width,
+                  BeamLimits limits = {});
+
 // The line that starts the game and takes what comes free.
 SolverLine StartLine(const TowerModel& model);
 

@@ -9,6 +9,7 @@
 //       script. Exit 0 when the tower can be won, 1 when it cannot, 2 when the input is wrong.
 //   quenlit-tower solve [--root GAME_DIR] [--width N] [--plan FILE] [--other-ways FOLDER]
 //                       [--check-width N] [--traps WIDTH] [--floor-share N] [--same-numbers N]
+//                       [--mend WIDTH]
 //       searches the compiled tower for its best line and reports how hard it is: the
 //       searches, the line floor by floor, the shop, health and potions, and the other ways
 //       to win, and the greedy players' games. --plan writes the best line as a route plan,
@@ -17,7 +18,9 @@
 //       mistakes, --floor-share N lets no highest floor reached take more than 1/N of the
 //       whole-tower beams (2 by default, 1 for no share), --same-numbers N keeps at most N
 //       of their states with the same attack, defence, gold, keys and highest floor (4 by
-//       default). Exit 0 when a line wins, 1 when none does.
+//       default), --mend WIDTH searches again from every decision of the beams' lines with a
+//       beam of that width until none finds a better line. Exit 0 when a line wins, 1 when
+//       none does.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -45,7 +48,7 @@ int Usage() {
          "       quenlit-tower check [--root GAME_DIR] [--sim FILE] PLAN\n"
          "       quenlit-tower solve [--root GAME_DIR] [--width N] [--plan FILE]\n"
          "                           [--other-ways FOLDER] [--check-width N] [--traps WIDTH]\n"
-         "                           [--floor-share N] [--same-numbers N]"
+         "                           [--floor-share N] [--same-numbers N] [--mend WIDTH]"
       << std::endl;
   return kWrongInput;
 }
@@ -90,7 +93,8 @@ int SolveCommand(const std::vector<std::string>& args) {
                                                  {"--check-width", &options.checkWidth},
                                                  {"--traps", &options.trapWidth},
                                                  {"--floor-share", &options.limits.floorShare},
-                                                 {"--same-numbers", &options.limits.sameNumbers}};
+                                                 {"--same-numbers", &options.limits.sameNumbers},
+                                                 {"--mend", &options.mendWidth}};
   for (size_t i = 1; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
     const auto shape = std::find_if(std::begin(shapes), std::end(shapes),
