@@ -280,28 +280,25 @@ SearchResult ClimbSearch(const TowerModel& model, const SolverLine& from, int wi
 SearchResult Mend(const TowerModel& model, const SolverLine& line, int width, BeamLimits limits) {
   SearchResult result;
   result.best = line;
-  for (bool better = true; better;) {
-    better = false;
-    const SolverLine current = *result.best;
-    SolverState state = model.Start();
-    for (size_t next = 0; next < current.actions.size() && !better; ++next) {
-      const SolverAction& action = current.actions[next];
-      if (action.kind == SolverAction::Kind::Take && !model.IsFree(state, action.object)) {
-        const SolverLine before{{current.actions.begin(), current.actions.begin() + next}, state};
-        SearchResult again = BeamSearch(model, before, width, limits);
-        result.states += again.states;
-        for (auto& [doors, way] : again.waysByDoors) {
-          auto known = result.waysByDoors.find(doors);
-          if (known == result.waysByDoors.end() || known->second.end.hp < way.end.hp)
-            result.waysByDoors[doors] = way;
-        }
-        if (again.best && again.best->end.hp > result.best->end.hp) {
-          result.best = std::move(again.best);
-          better = true;  // and the search starts over along the better line
-        }
+  SolverState state = model.Start();
+  // A better line found at a decision makes the same moves up to it, and the searches from the
+  // decisions before it would find what they found before: it is mended on from there.
+  for (size_t next = 0; next < result.best->actions.size(); ++next) {
+    const SolverAction& action = result.best->actions[next];
+    if (action.kind == SolverAction::Kind::Take && !model.IsFree(state, action.object)) {
+      const SolverLine before{{result.best->actions.begin(), result.best->actions.begin() + next},
+                              state};
+      SearchResult again = BeamSearch(model, before, width, limits);
+      result.states += again.states;
+      for (auto& [doors, way] : again.waysByDoors) {
+        auto known = result.waysByDoors.find(doors);
+        if (known == result.waysByDoors.end() || known->second.end.hp < way.end.hp)
+          result.waysByDoors[doors] = way;
       }
-      model.Apply(state, action);
+      if (again.best && again.best->end.hp > result.best->end.hp)
+        result.best = std::move(again.best);
     }
+    model.Apply(state, result.best->actions[next]);
   }
   return result;
 }
