@@ -189,7 +189,10 @@ TEST_F(SmallTower, OpensTheDoorThatSavesMoreThanThePotionGives) {
     const LineFigures figures = Figures(model, *result.best);
     EXPECT_EQ(figures.budget, 1150);
     EXPECT_EQ(figures.bossCost, 300);
-    EXPECT_EQ(figures.fights.size(), 1u);
+    ASSERT_EQ(figures.fights.size(), 1u);
+    // The king is met with the sword in hand.
+    EXPECT_EQ(figures.fights[0].attack, 20);
+    EXPECT_EQ(figures.fights[0].defence, 10);
   }
   const RouteResult route = FollowAsPlan(tower.Path(), model, *ClimbSearch(model, kSmall).best);
   EXPECT_TRUE(route.won) << route.failure;

@@ -71,11 +71,11 @@ LineFigures Figures(const TowerModel& model, const SolverLine& line) {
       figures.floors[highest - 1].arrival = state;
     }
     FloorFigures& here = figures.floors[o.floor - 1];
-    const int32_t hpBefore = state.hp;
+    const int32_t hpBefore = state.hp, attack = state.attack, defence = state.defence;
     model.Apply(state, action);
     if (tile::IsMonster(o.code)) {
       const int32_t cost = hpBefore - state.hp;
-      figures.fights.push_back({o.floor, action.object, o.code, cost, hpBefore});
+      figures.fights.push_back({o.floor, action.object, o.code, cost, hpBefore, attack, defence});
       here.hpLost += cost;
       ++here.fights;
       figures.totalDamage += cost;

@@ -16,7 +16,8 @@ struct LineFight {
   int object = 0;
   uint8_t kind = 0;
   int32_t cost = 0, hpBefore = 0;
-  bool compulsory = false;  // no line wins without it (see CompulsoryFights)
+  int32_t attack = 0, defence = 0;  // the hero's, as the fight begins
+  bool compulsory = false;          // no line wins without it (see CompulsoryFights)
 };
 
 // A line's stay on one floor, counted from its first arrival until it first reaches the floor

@@ -209,7 +209,7 @@ int Solve(CheckerWorld& world, const SolveOptions& options, std::ostream& out) {
   out << "Fights of the line:\n";
   for (const LineFight& fight : f.fights)
     out << "  " << ObjectText(model, fight.object) << ": " << fight.cost << " of " << fight.hpBefore
-        << "\n";
+        << " (attack " << fight.attack << ", defence " << fight.defence << ")\n";
 
   const int32_t ceiling = DefenceCeiling(model);
   const Monster& king = model.Kind(model.OriginalFloor(kTop).At(tile::kBossRow, tile::kBossColumn));
