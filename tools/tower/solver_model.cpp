@@ -30,7 +30,7 @@ bool Takeable(uint8_t code) {
 
 struct Node {
   int floor;
-  Cell cell;
+  int cell;
 };
 
 }  // namespace
@@ -57,6 +57,7 @@ TowerModel::TowerModel(Game& game, RuleVariant variant) : game_(game), variant_(
     }
   }
   ProbeShop();
+  LinkCells();
   const Hero& hero = game_.hero;
   start_.floor = hero.floor;
   start_.position = hero.position;
@@ -138,46 +139,58 @@ int32_t TowerModel::Estimate(const SolverState& state, uint8_t kind) const {
   return estimate;
 }
 
+void TowerModel::LinkCells() {
+  for (int floor = 1; floor <= kBoss; ++floor) {
+    const Floor& cells = game_.world.floors[floor];
+    for (int index = 0; index < kFloorCells; ++index) {
+      const Cell cell{index / kFloorSize, index % kFloorSize};
+      for (size_t d = 0; d < kDirections.size(); ++d) {
+        const Cell next = Step(cell, kDirections[d].direction);
+        if (!InsideFloor(next.row, next.column)) continue;
+        const uint8_t code = cells.At(next.row, next.column);
+        Link& link = links_[floor][index][d];
+        if (code == tile::kFloor) {
+          link = {static_cast<int8_t>(floor), static_cast<int16_t>(Index(next)), -1};
+        } else if (const int delta = tile::MeaningOf(code).floorChange; delta != 0) {
+          // Stairs carry the hero to the same cell of the next floor, which must hold floor
+          // or stairs to stand on.
+          const int landing = floor + delta;
+          if (landing < 1 || landing > kBoss) continue;
+          if (!tile::IsWalkable(game_.world.floors[landing].At(next.row, next.column))) continue;
+          link = {static_cast<int8_t>(landing), static_cast<int16_t>(Index(next)), -1};
+        } else if (const int object = objectAt_[floor][Index(next)]; object >= 0) {
+          link = {static_cast<int8_t>(floor), static_cast<int16_t>(Index(next)),
+                  static_cast<int16_t>(object)};
+        }
+      }
+    }
+  }
+}
+
 void TowerModel::Explore(const SolverState& state, int topFloor, Reach& reach,
                          std::vector<FrontierEntry>* frontier) const {
   reach = {};
   std::array<bool, kMaxObjects> listed{};
   std::array<Node, 10 * kFloorCells> open;
   size_t count = 0;
-  open[count++] = {state.floor, state.position};
+  open[count++] = {state.floor, Index(state.position)};
   reach[state.floor][Index(state.position)] = true;
   while (count > 0) {
     const Node node = open[--count];
-    const Floor& cells = game_.world.floors[node.floor];
-    for (const DirectionFacts& facts : kDirections) {
-      const Cell next = Step(node.cell, facts.direction);
-      if (!InsideFloor(next.row, next.column)) continue;
-      const uint8_t code = cells.At(next.row, next.column);
-      int floor = node.floor;
-      if (code != tile::kFloor) {
-        const int delta = tile::MeaningOf(code).floorChange;
-        if (delta != 0) {
-          // Stairs carry the hero to the same cell of the next floor, which must hold floor
-          // or stairs to stand on.
-          floor += delta;
-          if (floor < 1 || floor > topFloor) continue;
-          if (!tile::IsWalkable(game_.world.floors[floor].At(next.row, next.column))) continue;
-        } else {
-          const int object = objectAt_[floor][Index(next)];
-          if (object < 0) continue;
-          if (!state.Cleared(object)) {
-            if (frontier && !listed[object]) {
-              listed[object] = true;
-              frontier->push_back({object, node.cell, floor});
-            }
-            continue;
-          }
+    for (const Link& link : links_[node.floor][node.cell]) {
+      if (link.floor == 0 || link.floor > topFloor) continue;
+      if (link.object >= 0 && !state.Cleared(link.object)) {
+        if (frontier && !listed[link.object]) {
+          listed[link.object] = true;
+          frontier->push_back(
+              {link.object, {node.cell / kFloorSize, node.cell % kFloorSize}, node.floor});
         }
+        continue;
       }
-      bool& seen = reach[floor][Index(next)];
+      bool& seen = reach[link.floor][link.cell];
       if (seen) continue;
       seen = true;
-      open[count++] = {floor, next};
+      open[count++] = {link.floor, link.cell};
     }
   }
 }

@@ -135,12 +135,24 @@ class TowerModel {
                std::vector<FrontierEntry>* frontier) const;
   GiftEffect ProbeGift(int floor, Cell cell);
   void ProbeShop();
+  void LinkCells();
+
+  // Where one step from a cell leads: a cell to stand on, of the same floor or, through the
+  // stairs, of the next, or an object to take. Floor 0: the step leads nowhere.
+  struct Link {
+    int8_t floor = 0;
+    int16_t cell = 0;
+    int16_t object = -1;
+  };
 
   Game& game_;
   RuleVariant variant_;
   std::vector<TowerObject> objects_;
   std::vector<GiftEffect> gifts_;  // per object; zero for all but gift characters
   std::array<std::array<int16_t, kFloorCells>, 10> objectAt_{};
+  // The four steps from every cell, in the order of the game's directions: the walls and
+  // stairs never change, so walks over the tower only look at what the state has cleared.
+  std::array<std::array<std::array<Link, 4>, kFloorCells>, 10> links_{};
   ShopStep shop_;
   SolverState start_;
 };
