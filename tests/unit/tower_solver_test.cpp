@@ -69,7 +69,13 @@ TEST_F(SolvedShippedTower, BestLineOfTheShippedTowerIsWonByTheCheckerWithTheSame
   ASSERT_TRUE(shipped) << planError;
   CheckerWorld fresh;
   ASSERT_TRUE(fresh.Load(QUENLIT_GAME_DIR, error)) << error;
-  EXPECT_GE(climb.best->end.hp, RunRoute(fresh.game(), *shipped).finalHp);
+  const int32_t routeHp = RunRoute(fresh.game(), *shipped).finalHp;
+  EXPECT_GE(climb.best->end.hp, routeHp);
+  // Read back as a line, the route plays in the solver as the checker plays it in the game.
+  const SolverLine routeLine = LineOfPlan(model, *shipped, error);
+  EXPECT_EQ(error, "");
+  EXPECT_TRUE(routeLine.end.won);
+  EXPECT_EQ(routeLine.end.hp, routeHp);
 }
 
 // The shipped tower is a puzzle, not a walk: no defence wall against the king, few free fights,
@@ -217,28 +223,67 @@ TEST_F(SmallTower, WithoutTheSwordOrTheHealthTheKingIsNotBeaten) {
 }
 
 // A line that takes the potion and then the king at once wins with 1000 + 150 - 950 = 200;
-// searched again from its first decision, it takes the sword instead and keeps 700.
+// searched again from its first decision, it takes the sword instead and keeps 700. A line
+// that stops after the potion's door, as a plan does where a change to the tower made its next
+// move impossible, is mended to the same win.
 TEST_F(SmallTower, MendingAPoorLineFindsTheSword) {
   const TowerModel model(world.game());
-  SolverLine poor = StartLine(model);
-  const auto take = [&](int object, Cell from) {
-    const SolverAction action{SolverAction::Kind::Take, static_cast<int16_t>(object), from};
-    ASSERT_TRUE(model.Allowed(poor.end, action));
-    model.Apply(poor.end, action);
-    poor.actions.push_back(action);
-    model.TakeFreeObjects(poor.end, &poor.actions);
+  for (const bool toTheKing : {true, false}) {
+    SolverLine poor = StartLine(model);
+    const auto take = [&](int object, Cell from) {
+      const SolverAction action{SolverAction::Kind::Take, static_cast<int16_t>(object), from};
+      ASSERT_TRUE(model.Allowed(poor.end, action));
+      model.Apply(poor.end, action);
+      poor.actions.push_back(action);
+      model.TakeFreeObjects(poor.end, &poor.actions);
+    };
+    take(model.ObjectAt(1, {12, 3}), {12, 4});
+    if (toTheKing) {
+      take(model.ObjectAt(9, {5, 7}), {6, 7});
+      ASSERT_TRUE(poor.end.won);
+      ASSERT_EQ(poor.end.hp, 200);
+    }
+    const SearchResult mended = Mend(model, poor, kSmall);
+    ASSERT_TRUE(mended.best) << toTheKing;
+    EXPECT_EQ(mended.best->end.hp, 700);
+    EXPECT_TRUE(Replay(model, mended.best->actions)) << "the mended line is played from the start";
+    // Neither line opens a blue or red door: one way, kept at its better margin.
+    ASSERT_EQ(mended.waysByDoors.size(), 1u);
+    EXPECT_EQ(mended.waysByDoors.begin()->second.end.hp, 700);
+  }
+}
+
+// A plan read back is the line it plays, up to a step that cannot be played.
+TEST_F(SmallTower, APlanReadBackIsTheLineItPlays) {
+  const TowerModel model(world.game());
+  struct Case {
+    const char* plan;
+    size_t takes;  // objects the line steps into
+    bool won;
+    const char* error;  // what the error says, or nothing
+  } const cases[] = {
+      {"floor 1\nto 12 11\nto 12 12\nto 11 7\nfloor 2\nup\nup\nup\nup\nup\nup\nup\n"
+       "to 6 7\nto 5 7\n",
+       3, true, ""},
+      // One yellow key for two yellow doors.
+      {"floor 1\nto 12 3\nto 12 11\n", 1, false, "plan.txt:3: the line cannot make this move"},
   };
-  take(model.ObjectAt(1, {12, 3}), {12, 4});
-  take(model.ObjectAt(9, {5, 7}), {6, 7});
-  ASSERT_TRUE(poor.end.won);
-  ASSERT_EQ(poor.end.hp, 200);
-  const SearchResult mended = Mend(model, poor, kSmall);
-  ASSERT_TRUE(mended.best);
-  EXPECT_EQ(mended.best->end.hp, 700);
-  EXPECT_TRUE(Replay(model, mended.best->actions)) << "the mended line is played from the start";
-  // Neither line opens a blue or red door: one way, kept at its better margin.
-  ASSERT_EQ(mended.waysByDoors.size(), 1u);
-  EXPECT_EQ(mended.waysByDoors.begin()->second.end.hp, 700);
+  for (const Case& c : cases) {
+    test::TempFolder scratch;
+    const std::string path = scratch.Path().string() + "/plan.txt";
+    std::ofstream(path, std::ios::binary) << c.plan;
+    std::string error;
+    const auto steps = ReadPlan(path, error);
+    ASSERT_TRUE(steps) << error;
+    const SolverLine line = LineOfPlan(model, *steps, error);
+    EXPECT_EQ(line.actions.size(), c.takes) << c.plan;
+    EXPECT_EQ(line.end.won, c.won) << c.plan;
+    if (c.won) {
+      EXPECT_EQ(line.end.hp, 700);
+    }
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_EQ(error.empty(), *c.error == 0) << error;
+  }
 }
 
 // The line takes the sword and then the king. From 800 health the potion's door instead leaves

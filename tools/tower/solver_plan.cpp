@@ -1,5 +1,6 @@
 #include "solver_plan.h"
 
+#include <algorithm>
 #include <map>
 #include <queue>
 #include <set>
@@ -78,6 +79,71 @@ Cell StandingAfter(const Floor& floor, Cell from, Cell target) {
 }
 
 }  // namespace
+
+SolverLine LineOfPlan(const TowerModel& model, const std::vector<PlanStep>& steps,
+                      std::string& error) {
+  SolverLine line{{}, model.Start()};
+  Place hero{line.end.floor, line.end.position};
+  const auto play = [&](const SolverAction& action, const PlanStep& step) {
+    if (!model.Allowed(line.end, action)) {
+      error = step.where.Problem("the line cannot make this move here");
+      return false;
+    }
+    model.Apply(line.end, action);
+    line.actions.push_back(action);
+    return true;
+  };
+  for (const PlanStep& step : steps) {
+    switch (step.kind) {
+      case PlanStep::Kind::Floor:
+        hero.floor = step.a;
+        break;
+      case PlanStep::Kind::To: {
+        const Cell target{step.a, step.b};
+        const int object = model.ObjectAt(hero.floor, target);
+        if (object < 0 || line.end.Cleared(object)) {
+          hero.cell = target;
+          break;
+        }
+        const Cell from = StandingAfter(FloorAt(model, line.end, hero.floor), hero.cell, target);
+        if (!play({SolverAction::Kind::Take, static_cast<int16_t>(object), from}, step))
+          return line;
+        hero = {line.end.floor, line.end.position};
+        break;
+      }
+      case PlanStep::Kind::BuyAttack:
+      case PlanStep::Kind::BuyDefence: {
+        const SolverAction buy{step.kind == PlanStep::Kind::BuyAttack
+                                   ? SolverAction::Kind::BuyAttack
+                                   : SolverAction::Kind::BuyDefence,
+                               -1,
+                               {}};
+        for (int i = 0; i < step.a; ++i)
+          if (!play(buy, step)) return line;
+        break;
+      }
+      case PlanStep::Kind::Up:
+      case PlanStep::Kind::Down: {
+        // The stairs land on the same cell of the next floor.
+        const bool up = step.kind == PlanStep::Kind::Up;
+        const Floor& floor = model.OriginalFloor(hero.floor);
+        const uint8_t stairs = up ? tile::kStairsUp : tile::kStairsDown;
+        const auto cell = std::find(floor.cells.begin(), floor.cells.end(), stairs);
+        if (cell == floor.cells.end()) {
+          error = step.where.Problem(std::string("floor ") + std::to_string(hero.floor) +
+                                     " has no stairs " + (up ? "up" : "down"));
+          return line;
+        }
+        const int index = static_cast<int>(cell - floor.cells.begin());
+        hero = {hero.floor + (up ? 1 : -1), {index / kFloorSize, index % kFloorSize}};
+        break;
+      }
+      case PlanStep::Kind::Mark:
+        break;
+    }
+  }
+  return line;
+}
 
 Floor FloorAt(const TowerModel& model, const SolverState& state, int floor) {
   Floor cells = model.OriginalFloor(floor);

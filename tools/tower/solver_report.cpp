@@ -154,17 +154,35 @@ int Solve(CheckerWorld& world, const SolveOptions& options, std::ostream& out) {
   const SearchResult climb = timed("Climbing search floor by floor, width " + std::to_string(width),
                                    [&] { return ClimbSearch(model, width); });
   // Each beam's line mended, when asked: the beams' own results scatter with their width.
-  const auto mend = [&](const SearchResult& search) {
-    if (options.mendWidth == 0 || !search.best) return search;
+  const auto mendLine = [&](const SolverLine& line) {
     return timed(
         "  its line mended from every decision at width " + std::to_string(options.mendWidth),
-        [&] { return Mend(model, *search.best, options.mendWidth, options.limits); });
+        [&] { return Mend(model, line, options.mendWidth, options.limits); });
+  };
+  const auto mend = [&](const SearchResult& search) {
+    if (options.mendWidth == 0 || !search.best) return search;
+    return mendLine(*search.best);
   };
   const SearchResult beamMended = mend(beam);
   const SearchResult wideMended = mend(wide);
+  const SearchResult seeded = [&] {
+    if (options.seedName.empty()) return SearchResult{};
+    std::string error;
+    const SolverLine line = LineOfPlan(model, options.seed, error);
+    if (line.end.won) {
+      out << "The line of " << options.seedName << ": margin " << line.end.hp << "\n";
+    } else {
+      // Where the line stops, its decisions can still lead to a win.
+      out << "The line of " << options.seedName
+          << " does not win: " << (error.empty() ? "the demon king still stands" : error) << "\n";
+    }
+    SearchResult seed;
+    if (line.end.won) seed.best = line;
+    return options.mendWidth == 0 ? seed : mendLine(line);
+  }();
 
   const SearchResult* best = &wideMended;
-  for (const SearchResult* r : {&beamMended, &climb})
+  for (const SearchResult* r : {&beamMended, &climb, &seeded})
     if (HpOf(*r) > HpOf(*best)) best = r;
   if (!best->best) {
     out << "No search wins the tower.\n";
@@ -173,12 +191,16 @@ int Solve(CheckerWorld& world, const SolveOptions& options, std::ostream& out) {
   const SolverLine& line = *best->best;
   const LineFigures f = Figures(model, line);
   out << "Budget B = " << f.budget << " (starting health and every potion)\n";
+  // How far apart two searches' margins are, in the budget's terms; a search that finds no win
+  // cannot be compared.
+  const auto apart = [&](const SearchResult& a, const SearchResult& b) {
+    if (!a.best || !b.best) return std::string("nothing (one finds no win)");
+    return Percent(std::abs(HpOf(a) - HpOf(b)), f.budget);
+  };
   out << "Best line: margin " << f.finalHp << " = " << Percent(f.finalHp, f.budget)
-      << " of B; searches agree within "
-      << Percent(std::abs(HpOf(wideMended) - HpOf(climb)), f.budget)
+      << " of B; searches agree within " << apart(wideMended, climb)
       << " (wide beam against climb); quadrupling the beam moves it "
-      << Percent(std::abs(HpOf(wideMended) - HpOf(beamMended)), f.budget)
-      << (options.mendWidth ? " (both mended)\n" : "\n");
+      << apart(wideMended, beamMended) << (options.mendWidth ? " (both mended)\n" : "\n");
 
   if (!options.planPath.empty()) {
     std::ofstream plan(options.planPath, std::ios::binary | std::ios::trunc);

@@ -279,15 +279,15 @@ SearchResult ClimbSearch(const TowerModel& model, const SolverLine& from, int wi
 
 SearchResult Mend(const TowerModel& model, const SolverLine& line, int width, BeamLimits limits) {
   SearchResult result;
-  result.best = line;
+  if (line.end.won) result.best = line;
+  SolverLine mending = line;
   SolverState state = model.Start();
   // A better line found at a decision makes the same moves up to it, and the searches from the
   // decisions before it would find what they found before: it is mended on from there.
-  for (size_t next = 0; next < result.best->actions.size(); ++next) {
-    const SolverAction& action = result.best->actions[next];
+  for (size_t next = 0; next < mending.actions.size(); ++next) {
+    const SolverAction& action = mending.actions[next];
     if (action.kind == SolverAction::Kind::Take && !model.IsFree(state, action.object)) {
-      const SolverLine before{{result.best->actions.begin(), result.best->actions.begin() + next},
-                              state};
+      const SolverLine before{{mending.actions.begin(), mending.actions.begin() + next}, state};
       SearchResult again = BeamSearch(model, before, width, limits);
       result.states += again.states;
       for (auto& [doors, way] : again.waysByDoors) {
@@ -295,10 +295,12 @@ SearchResult Mend(const TowerModel& model, const SolverLine& line, int width, Be
         if (known == result.waysByDoors.end() || known->second.end.hp < way.end.hp)
           result.waysByDoors[doors] = way;
       }
-      if (again.best && again.best->end.hp > result.best->end.hp)
+      if (again.best && (!result.best || again.best->end.hp > result.best->end.hp)) {
         result.best = std::move(again.best);
+        mending = *result.best;
+      }
     }
-    model.Apply(state, result.best->actions[next]);
+    model.Apply(state, mending.actions[next]);
   }
   return result;
 }

@@ -51,7 +51,9 @@ SearchResult ClimbSearch(const TowerModel& model, const SolverLine& from, int wi
 // Mends a line: from every decision of it (a door or a fight that costs something) a beam of
 // the width searches again, and a better line found there replaces it and is mended in turn,
 // until no decision leads to a better one. Beams started from different lines mostly end on
-// the same mended line, where their own results scatter with their width.
+// the same mended line, where their own results scatter with their width. A line that does not
+// win (a plan that stops where a change to the tower made a move impossible) is mended all the
+// same: any win found from its decisions is better.
 SearchResult Mend(const TowerModel& model, const SolverLine& line, int width,
                   BeamLimits limits = {});
 

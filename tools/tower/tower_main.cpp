@@ -9,7 +9,7 @@
 //       script. Exit 0 when the tower can be won, 1 when it cannot, 2 when the input is wrong.
 //   quenlit-tower solve [--root GAME_DIR] [--width N] [--plan FILE] [--other-ways FOLDER]
 //                       [--check-width N] [--traps WIDTH] [--floor-share N] [--same-numbers N]
-//                       [--mend WIDTH]
+//                       [--mend WIDTH] [--seed PLAN]
 //       searches the compiled tower for its best line and reports how hard it is: the
 //       searches, the line floor by floor, the shop, health and potions, and the other ways
 //       to win, and the greedy players' games. --plan writes the best line as a route plan,
@@ -19,8 +19,9 @@
 //       whole-tower beams (2 by default, 1 for no share), --same-numbers N keeps at most N
 //       of their states with the same attack, defence, gold, keys and highest floor (4 by
 //       default), --mend WIDTH searches again from every decision of the beams' lines with a
-//       beam of that width until none finds a better line. Exit 0 when a line wins, 1 when
-//       none does.
+//       beam of that width until none finds a better line, and --seed PLAN weighs the line
+//       of a plan beside the searches' (mended with them), for a tower so tight that the
+//       beams find no win. Exit 0 when a line wins, 1 when none does.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -48,7 +49,8 @@ int Usage() {
          "       quenlit-tower check [--root GAME_DIR] [--sim FILE] PLAN\n"
          "       quenlit-tower solve [--root GAME_DIR] [--width N] [--plan FILE]\n"
          "                           [--other-ways FOLDER] [--check-width N] [--traps WIDTH]\n"
-         "                           [--floor-share N] [--same-numbers N] [--mend WIDTH]"
+         "                           [--floor-share N] [--same-numbers N] [--mend WIDTH]\n"
+         "                           [--seed PLAN]"
       << std::endl;
   return kWrongInput;
 }
@@ -109,6 +111,12 @@ int SolveCommand(const std::vector<std::string>& args) {
       options.planPath = args[++i];
     } else if (args[i] == "--other-ways" && hasValue) {
       options.otherWaysFolder = args[++i];
+    } else if (args[i] == "--seed" && hasValue) {
+      options.seedName = args[++i];
+      std::string error;
+      auto seed = ReadPlan(options.seedName, error);
+      if (!seed) return Fail(error);
+      options.seed = std::move(*seed);
     } else {
       return Usage();
     }
