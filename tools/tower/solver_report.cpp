@@ -40,20 +40,27 @@ std::string ObjectText(const TowerModel& model, int object) {
   return what + " at " + std::to_string(o.floor) + " " + CellText(o.cell);
 }
 
-// The better of the two searches under other rules, at the narrower width.
-SearchResult WhatIf(Game& game, RuleVariant variant, int width, BeamLimits limits) {
+// The best of the searches under other rules, at the narrower width: the two searches, and the
+// best line played as far as the rules allow and mended from every decision it makes there (in
+// a tight tower the searches alone may find no win even under the game's own rules).
+SearchResult WhatIf(Game& game, RuleVariant variant, int width, BeamLimits limits,
+                    const SolverLine& best) {
   const TowerModel model(game, variant);
-  SearchResult climb = ClimbSearch(model, width);
-  SearchResult beam = BeamSearch(model, StartLine(model), width, limits);
-  return HpOf(beam) > HpOf(climb) ? beam : climb;
+  const SearchResult results[] = {
+      ClimbSearch(model, width), BeamSearch(model, StartLine(model), width, limits),
+      Mend(model, PlayAsFarAsAllowed(model, best.actions), width, limits)};
+  return *std::max_element(
+      std::begin(results), std::end(results),
+      [](const SearchResult& a, const SearchResult& b) { return HpOf(a) < HpOf(b); });
 }
 
 // The lowest starting health with which a search still wins, by bisection.
-int32_t LowestStart(Game& game, int32_t known, int width, BeamLimits limits) {
+int32_t LowestStart(Game& game, int32_t known, int width, BeamLimits limits,
+                    const SolverLine& best) {
   int32_t low = 0, high = known;  // low loses, high wins
   while (high - low > 10) {
     const int32_t middle = (low + high) / 2;
-    if (WhatIf(game, {middle, true, ShopRule::Both}, width, limits).best) {
+    if (WhatIf(game, {middle, true, ShopRule::Both}, width, limits, best).best) {
       high = middle;
     } else {
       low = middle;
@@ -250,9 +257,10 @@ int Solve(CheckerWorld& world, const SolveOptions& options, std::ostream& out) {
   };
   for (const auto& [name, variant] : variants)
     out << "  " << name << ": margin "
-        << Margin(WhatIf(world.game(), variant, options.checkWidth, options.limits)) << "\n";
+        << Margin(WhatIf(world.game(), variant, options.checkWidth, options.limits, line)) << "\n";
   out << "  lowest starting health that still wins: "
-      << LowestStart(world.game(), model.Start().hp, options.checkWidth, options.limits) << "\n";
+      << LowestStart(world.game(), model.Start().hp, options.checkWidth, options.limits, line)
+      << "\n";
 
   // The greedy players, from the start and from where the best line first reaches floor 4.
   constexpr int kGreedyGames = 100;

@@ -214,6 +214,16 @@ SolverLine StartLine(const TowerModel& model) {
   return line;
 }
 
+SolverLine PlayAsFarAsAllowed(const TowerModel& model, const std::vector<SolverAction>& actions) {
+  SolverLine line{{}, model.Start()};
+  for (const SolverAction& action : actions) {
+    if (!model.Allowed(line.end, action)) break;
+    model.Apply(line.end, action);
+    line.actions.push_back(action);
+  }
+  return line;
+}
+
 std::optional<std::vector<SolverState>> Replay(const TowerModel& model,
                                                const std::vector<SolverAction>& actions) {
   std::vector<SolverState> states{model.Start()};

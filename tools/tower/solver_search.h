@@ -60,6 +60,10 @@ SearchResult Mend(const TowerModel& model, const SolverLine& line, int width,
 // The line that starts the game and takes what comes free.
 SolverLine StartLine(const TowerModel& model);
 
+// The line's moves played from the start as far as each is allowed where the line makes it:
+// the same line under other rules may stop early.
+SolverLine PlayAsFarAsAllowed(const TowerModel& model, const std::vector<SolverAction>& actions);
+
 // The line's moves replayed from the start, with the state after each; nothing when a move is
 // not allowed where the line makes it.
 std::optional<std::vector<SolverState>> Replay(const TowerModel& model,
