@@ -1,6 +1,5 @@
 #include "solver_plan.h"
 
-#include <algorithm>
 #include <map>
 #include <queue>
 #include <set>
@@ -124,18 +123,28 @@ SolverLine LineOfPlan(const TowerModel& model, const std::vector<PlanStep>& step
       }
       case PlanStep::Kind::Up:
       case PlanStep::Kind::Down: {
-        // The stairs land on the same cell of the next floor.
+        // The nearest stairs within reach, as the checker takes them; they land on the same
+        // cell of the next floor.
         const bool up = step.kind == PlanStep::Kind::Up;
-        const Floor& floor = model.OriginalFloor(hero.floor);
+        const Floor floor = FloorAt(model, line.end, hero.floor);
         const uint8_t stairs = up ? tile::kStairsUp : tile::kStairsDown;
-        const auto cell = std::find(floor.cells.begin(), floor.cells.end(), stairs);
-        if (cell == floor.cells.end()) {
-          error = step.where.Problem(std::string("floor ") + std::to_string(hero.floor) +
-                                     " has no stairs " + (up ? "up" : "down"));
+        std::optional<Cell> nearest;
+        size_t shortest = 0;
+        for (int index = 0; index < kFloorCells; ++index) {
+          if (floor.cells[index] != stairs) continue;
+          const Cell cell{index / kFloorSize, index % kFloorSize};
+          const auto path = PathTo(floor, hero.cell, cell);
+          if (path && !path->empty() && (!nearest || path->size() < shortest)) {
+            nearest = cell;
+            shortest = path->size();
+          }
+        }
+        if (!nearest) {
+          error = step.where.Problem("floor " + std::to_string(hero.floor) + ": no stairs " +
+                                     (up ? "up" : "down") + " within reach");
           return line;
         }
-        const int index = static_cast<int>(cell - floor.cells.begin());
-        hero = {hero.floor + (up ? 1 : -1), {index / kFloorSize, index % kFloorSize}};
+        hero = {hero.floor + (up ? 1 : -1), *nearest};
         break;
       }
       case PlanStep::Kind::Mark:
