@@ -108,14 +108,14 @@ TEST_F(SolvedShippedTower, ShippedTowerIsTightWhereItWasDesignedToBe) {
   }
   EXPECT_GE(lateDamage * 10, figures.totalDamage * 4) << "floors 7 to 9 take 40 % or more";
   // Health and both halves of the shop matter: the tower is not won without its potions, nor
-  // with a shop that sells only attack or only defence. The route is played as far as it goes
-  // under each, and searched again from every decision it made. (From 800 health it is won:
-  // the route keeps more than the 200 taken away, and a line that avoids its low point wins.)
+  // from 800 health, nor with a shop that sells only attack or only defence. The route is
+  // played as far as it goes under each, and searched again from every decision it made.
   const struct {
     const char* name;
     RuleVariant rules;
   } losing[] = {
       {"without potions", {std::nullopt, false, ShopRule::Both}},
+      {"from 800 health", {800, true, ShopRule::Both}},
       {"attack only", {std::nullopt, true, ShopRule::AttackOnly}},
       {"defence only", {std::nullopt, true, ShopRule::DefenceOnly}},
   };
