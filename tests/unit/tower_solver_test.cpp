@@ -133,6 +133,20 @@ TEST_F(SolvedShippedTower, ShippedTowerIsTightWhereItWasDesignedToBe) {
       EXPECT_LE(PlayGreedyGames(model, from, player.rule, 20).wins, 1) << player.name;
 }
 
+// Each careless plan loses for good: from where it stops, neither the route carried on nor a
+// search from there wins.
+TEST_F(SolvedShippedTower, CarelessPlansLeaveNoWayToWin) {
+  for (const char* plan : {"wrong_key.txt", "red_trap.txt", "early_fight.txt"}) {
+    std::string error;
+    const auto steps = ReadPlan(QUENLIT_TOWER_SOURCES "/careless/" + std::string(plan), error);
+    ASSERT_TRUE(steps) << error;
+    const SolverLine careless = LineOfPlan(*shipped, *steps, error);
+    EXPECT_FALSE(careless.end.won) << plan;
+    EXPECT_NE(error, "") << plan;
+    EXPECT_FALSE(WinLeftAfter(*shipped, careless, routeLine.actions, kMend)) << plan;
+  }
+}
+
 TEST_F(SolvedShippedTower, LearnsTheGiftsAndTheShopFromTheGame) {
   const TowerModel& model = *shipped;
   EXPECT_EQ(model.shop().opening, 20);

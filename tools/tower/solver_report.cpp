@@ -109,9 +109,10 @@ void ReportTraps(const TowerModel& model, const SolverLine& line, int width, std
     decisions.insert(trap.decision);
     warned += trap.warning.empty() ? 0 : 1;
   }
-  out << "\nTraps (a search of width " << width << " after each move): of " << census.alternatives
-      << " other doors and fights at the line's " << census.decisions << " decisions, "
-      << census.traps.size() << " leave no win, at " << decisions.size() << " decisions, on floors";
+  out << "\nTraps (the line carried on past each move, and mended at width " << width << "): of "
+      << census.alternatives << " other doors and fights at the line's " << census.decisions
+      << " decisions, " << census.traps.size() << " leave no win, at " << decisions.size()
+      << " decisions, on floors";
   for (const int floor : floors) out << " " << floor;
   out << "; the game warns of " << warned
       << " (keys short on the door's floor, or the manual's estimate at 40 % of the health or "

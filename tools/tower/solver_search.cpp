@@ -287,7 +287,8 @@ SearchResult ClimbSearch(const TowerModel& model, const SolverLine& from, int wi
   return result;
 }
 
-SearchResult Mend(const TowerModel& model, const SolverLine& line, int width, BeamLimits limits) {
+SearchResult Mend(const TowerModel& model, const SolverLine& line, int width, BeamLimits limits,
+                  size_t firstMove) {
   SearchResult result;
   if (line.end.won) result.best = line;
   SolverLine mending = line;
@@ -296,7 +297,8 @@ SearchResult Mend(const TowerModel& model, const SolverLine& line, int width, Be
   // decisions before it would find what they found before: it is mended on from there.
   for (size_t next = 0; next < mending.actions.size(); ++next) {
     const SolverAction& action = mending.actions[next];
-    if (action.kind == SolverAction::Kind::Take && !model.IsFree(state, action.object)) {
+    if (next >= firstMove && action.kind == SolverAction::Kind::Take &&
+        !model.IsFree(state, action.object)) {
       const SolverLine before{{mending.actions.begin(), mending.actions.begin() + next}, state};
       SearchResult again = BeamSearch(model, before, width, limits);
       result.states += again.states;
@@ -311,6 +313,13 @@ SearchResult Mend(const TowerModel& model, const SolverLine& line, int width, Be
       }
     }
     model.Apply(state, mending.actions[next]);
+  }
+  // A line that stops short of the king is searched on from where it stops as well.
+  if (!result.best) {
+    SearchResult again = BeamSearch(model, mending, width, limits);
+    result.states += again.states;
+    result.best = std::move(again.best);
+    result.waysByDoors = std::move(again.waysByDoors);
   }
   return result;
 }

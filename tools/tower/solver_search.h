@@ -53,9 +53,10 @@ SearchResult ClimbSearch(const TowerModel& model, const SolverLine& from, int wi
 // until no decision leads to a better one. Beams started from different lines mostly end on
 // the same mended line, where their own results scatter with their width. A line that does not
 // win (a plan that stops where a change to the tower made a move impossible) is mended all the
-// same: any win found from its decisions is better.
+// same: any win found from its decisions, or from where it stops, is better. The moves before
+// firstMove stay as they are: no search starts before it.
 SearchResult Mend(const TowerModel& model, const SolverLine& line, int width,
-                  BeamLimits limits = {});
+                  BeamLimits limits = {}, size_t firstMove = 0);
 
 // The line that starts the game and takes what comes free.
 SolverLine StartLine(const TowerModel& model);

@@ -37,36 +37,32 @@ std::string WarningOf(const TowerModel& model, const SolverState& state, int obj
          (keys == 1 ? " key" : " keys");
 }
 
-// Whether the rest of the line still wins after the move: what it takes that the move took
-// already is passed over, and a purchase the gold no longer pays for is left out.
-bool LineStillWins(const TowerModel& model, SolverState state, std::span<const SolverAction> rest) {
+// The played line carried on with the moves of another (see WinLeftAfter).
+void CarryOn(const TowerModel& model, SolverLine& line, std::span<const SolverAction> rest) {
   for (const SolverAction& action : rest) {
-    if (action.kind == SolverAction::Kind::Take && state.Cleared(action.object)) continue;
-    if (!model.Allowed(state, action)) {
+    if (action.kind == SolverAction::Kind::Take && line.end.Cleared(action.object)) continue;
+    if (!model.Allowed(line.end, action)) {
       if (action.kind != SolverAction::Kind::Take) continue;
-      return false;
+      return;
     }
-    model.Apply(state, action);
+    model.Apply(line.end, action);
+    line.actions.push_back(action);
   }
-  return state.won;
-}
-
-// Whether a line still wins after the move is made instead of the line's next: first the line
-// itself, carried on past the move; failing that, the climbing search.
-bool WinLeftAfter(const TowerModel& model, const SolverState& state, const SolverAction& move,
-                  std::span<const SolverAction> rest, int width) {
-  SolverLine after{{}, state};
-  model.Apply(after.end, move);
-  if (after.end.won || LineStillWins(model, after.end, rest)) return true;
-  model.TakeFreeObjects(after.end, nullptr);
-  return ClimbSearch(model, after, width).best.has_value();
 }
 
 }  // namespace
 
+bool WinLeftAfter(const TowerModel& model, const SolverLine& played,
+                  std::span<const SolverAction> line, int width) {
+  SolverLine carried = played;
+  CarryOn(model, carried, line);
+  return carried.end.won || Mend(model, carried, width, {}, played.actions.size()).best.has_value();
+}
+
 TrapCensus CountTraps(const TowerModel& model, const SolverLine& line, int width) {
   TrapCensus census;
-  SolverState state = model.Start();
+  SolverLine before{{}, model.Start()};
+  const SolverState& state = before.end;
   const std::span<const SolverAction> actions(line.actions);
   for (size_t next = 0; next < actions.size(); ++next) {
     const SolverAction& action = actions[next];
@@ -78,12 +74,16 @@ TrapCensus CountTraps(const TowerModel& model, const SolverLine& line, int width
                                  entry.from};
         if (!model.Allowed(state, other)) continue;
         ++census.alternatives;
-        if (!WinLeftAfter(model, state, other, actions.subspan(next), width))
+        SolverLine after = before;
+        model.Apply(after.end, other);
+        after.actions.push_back(other);
+        if (!WinLeftAfter(model, after, actions.subspan(next), width))
           census.traps.push_back(
               {census.decisions, entry.object, WarningOf(model, state, entry.object)});
       }
     }
-    model.Apply(state, action);
+    model.Apply(before.end, action);
+    before.actions.push_back(action);
   }
   return census;
 }

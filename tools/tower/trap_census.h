@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,17 @@ struct TrapCensus {
   std::vector<Trap> traps;
 };
 
+// Whether a win is left after the moves played: the line carried on past them (what they took
+// already is passed over, a purchase the gold no longer pays for is left out, and it stops at a
+// door or fight it can no longer make), or else that line mended with beams of the width from
+// every decision after them and from where it stops.
+bool WinLeftAfter(const TowerModel& model, const SolverLine& played,
+                  std::span<const SolverAction> line, int width);
+
 // Tries, at every decision of the line, every other door and fight allowed there, and asks
-// whether a win is left: the line itself, carried on past the move, or else the climbing search
-// of the width. A search can miss a win that exists, so a narrow width overstates the traps.
+// whether a win is left: the line itself, carried on past the move, or else that line mended
+// with beams of the width from every decision after the move. A search can miss a win that
+// exists, so a narrow width overstates the traps.
 TrapCensus CountTraps(const TowerModel& model, const SolverLine& line, int width);
 
 }  // namespace quenlit::tower
