@@ -225,6 +225,19 @@ TEST_F(SmallTower, OpensTheDoorThatSavesMoreThanThePotionGives) {
   EXPECT_EQ(route.finalHp, 700);
 }
 
+// A kind the line never has to fight, walled in on floor 2, is the one kind that costs nothing.
+TEST_F(SmallTower, NamesTheKindsThatCostTheLineNothing) {
+  tower.SetCell(2, 1, 1, 1);
+  tower.SetMonster(1, "Name=绿色史莱姆\nHP=40\nAttack=28\nDefend=2\nCombo=1");
+  tower.Write();
+  std::string error;
+  ASSERT_TRUE(world.Load(tower.Path(), error)) << error;
+  const TowerModel model(world.game());
+  const SearchResult climb = ClimbSearch(model, kSmall);
+  ASSERT_TRUE(climb.best);
+  EXPECT_EQ(IdleKinds(model, Figures(model, *climb.best)), std::vector<uint8_t>{1});
+}
+
 TEST_F(SmallTower, WithoutTheSwordOrTheHealthTheKingIsNotBeaten) {
   struct Case {
     RuleVariant variant;

@@ -1,5 +1,7 @@
 #include "solver_figures.h"
 
+#include <set>
+
 #include "game/tiles.h"
 
 namespace quenlit::tower {
@@ -42,6 +44,15 @@ int32_t DefenceCeiling(const TowerModel& model) {
     defence += model.shop().defence;
   }
   return defence;
+}
+
+std::vector<uint8_t> IdleKinds(const TowerModel& model, const LineFigures& figures) {
+  std::set<uint8_t> idle;
+  for (const TowerObject& o : model.objects())
+    if (tile::IsMonster(o.code)) idle.insert(o.code);
+  for (const LineFight& fight : figures.fights)
+    if (fight.cost > 0) idle.erase(fight.kind);
+  return {idle.begin(), idle.end()};
 }
 
 LineFigures Figures(const TowerModel& model, const SolverLine& line) {

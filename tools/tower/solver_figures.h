@@ -17,7 +17,6 @@ struct LineFight {
   uint8_t kind = 0;
   int32_t cost = 0, hpBefore = 0;
   int32_t attack = 0, defence = 0;  // the hero's, as the fight begins
-  bool compulsory = false;          // no line wins without it (see CompulsoryFights)
 };
 
 // A line's stay on one floor, counted from its first arrival until it first reaches the floor
@@ -43,6 +42,10 @@ struct LineFigures {
 
 // The figures of a winning line.
 LineFigures Figures(const TowerModel& model, const SolverLine& line);
+
+// The monster kinds standing on floors 1 to the boss's that cost the line nothing: fought only
+// when they fall before they strike, or not fought at all. In kind order.
+std::vector<uint8_t> IdleKinds(const TowerModel& model, const LineFigures& figures);
 
 // The potions' health lying on a floor.
 int32_t PotionHealth(const TowerModel& model, int floor);

@@ -236,6 +236,10 @@ int Solve(CheckerWorld& world, const SolveOptions& options, std::ostream& out) {
   int32_t costliest = 0;
   for (const LineFight& fight : f.fights) costliest = std::max(costliest, fight.cost);
   out << "Costliest fight: " << costliest << (costliest == f.bossCost ? " (the king)" : "") << "\n";
+  out << "Kinds that cost the line nothing:";
+  const std::vector<uint8_t> idle = IdleKinds(model, f);
+  for (const uint8_t kind : idle) out << " " << model.Kind(kind).name;
+  out << (idle.empty() ? " none\n" : "\n");
   out << "Fights of the line:\n";
   for (const LineFight& fight : f.fights)
     out << "  " << ObjectText(model, fight.object) << ": " << fight.cost << " of " << fight.hpBefore
