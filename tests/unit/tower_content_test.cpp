@@ -162,7 +162,7 @@ TEST_F(ShippedTower, LosesToCarelessChoices) {
   const Case cases[] = {
       {"careless/wrong_key.txt", "floor 2: no yellow key for the door at (5, 9)"},
       {"careless/red_trap.txt", "floor 6: no red key for the door at (7, 11)"},
-      {"careless/early_fight.txt", "floor 8: 骑士 at (4, 12) costs"},
+      {"careless/early_fight.txt", "floor 7: 骑士 at (5, 7) costs"},
   };
   for (const Case& c : cases) {
     CheckerWorld fresh;

@@ -91,9 +91,9 @@ TEST_F(SolvedShippedTower, ShippedTowerIsTightWhereItWasDesignedToBe) {
   const int32_t kingAttack = world.game().world.monsters.at(44).attack;
   EXPECT_LE(DefenceCeiling(model), kingAttack - 50);
   EXPECT_LE(figures.freeFights * 10, int(figures.fights.size()) * 3);  // at most 30 % free
-  // A thin margin: the route ends with 1 to 10 % of the budget.
+  // A thin margin: the route ends with 1 to 6 % of the budget.
   EXPECT_GE(figures.finalHp * 100, figures.budget);
-  EXPECT_LE(figures.finalHp * 100, figures.budget * 10);
+  EXPECT_LE(figures.finalHp * 100, figures.budget * 6);
   // The king is the costliest fight of the line and takes 25 to 40 % of the health brought.
   for (const LineFight& fight : figures.fights) EXPECT_LE(fight.cost, figures.bossCost);
   EXPECT_GE(figures.bossCost * 100, figures.hpBeforeBoss * 25);
