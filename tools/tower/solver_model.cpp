@@ -335,6 +335,16 @@ int64_t TowerModel::StandingCost(const SolverState& state) const {
   return cost;
 }
 
+std::vector<int> TowerModel::ColouredDoorsOpened(const SolverState& state) const {
+  std::vector<int> doors;
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    const uint8_t code = objects_[i].code;
+    if ((code == tile::kBlueDoor || code == tile::kRedDoor) && state.Cleared(static_cast<int>(i)))
+      doors.push_back(static_cast<int>(i));
+  }
+  return doors;
+}
+
 int TowerModel::HighestFloor(const SolverState& state) const {
   int highest = state.floor;
   for (size_t i = 0; i < objects_.size(); ++i)

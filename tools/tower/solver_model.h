@@ -113,6 +113,9 @@ class TowerModel {
   // What the standing monsters of the floors reached and the next would cost at the state's
   // numbers, a monster that cannot be hurt counting as a heavy fight.
   int64_t StandingCost(const SolverState& state) const;
+  // The blue and red doors the state has opened, in object order: what sets one way through
+  // apart from another.
+  std::vector<int> ColouredDoorsOpened(const SolverState& state) const;
   // The highest floor on which the state has cleared anything, or where it stands.
   int HighestFloor(const SolverState& state) const;
   // The purchase that lowers that cost more (defence on a tie), or the one the shop sells.

@@ -73,10 +73,18 @@ int32_t LowestStart(Game& game, int32_t known, int width, BeamLimits limits,
 void WriteOtherWays(const TowerModel& model, const SearchResult& result, int32_t best,
                     const std::string& folder, std::ostream& out) {
   std::vector<const SolverLine*> ways;
-  for (const auto& [doors, line] : result.waysByDoors)
-    if (4 * line.end.hp >= 3 * best) ways.push_back(&line);
+  // A way that opens every door the best line opens, and more, differs only in where it spends
+  // the keys the best line has to spare; one that leaves a door out chose another way through.
+  const std::vector<int> bestDoors = model.ColouredDoorsOpened(result.best->end);
+  int otherChoices = 0;
+  for (const auto& [doors, line] : result.waysByDoors) {
+    if (4 * line.end.hp < 3 * best) continue;
+    ways.push_back(&line);
+    if (!std::includes(doors.begin(), doors.end(), bestDoors.begin(), bestDoors.end()))
+      ++otherChoices;
+  }
   out << "\nWinning lines within 25 % of the best margin that open other blue and red doors: "
-      << ways.size() << "\n";
+      << ways.size() << ", of which " << otherChoices << " leave out a door the best line opens\n";
   // The best few are shown and written; the count says how many there are.
   constexpr size_t kShown = 5;
   std::sort(ways.begin(), ways.end(),
@@ -84,11 +92,8 @@ void WriteOtherWays(const TowerModel& model, const SearchResult& result, int32_t
   ways.resize(std::min(ways.size(), kShown));
   for (size_t i = 0; i < ways.size(); ++i) {
     std::string doors;
-    const auto& objects = model.objects();
-    for (size_t o = 0; o < objects.size(); ++o)
-      if ((objects[o].code == tile::kBlueDoor || objects[o].code == tile::kRedDoor) &&
-          ways[i]->end.Cleared(static_cast<int>(o)))
-        doors += " " + ObjectText(model, static_cast<int>(o));
+    for (const int door : model.ColouredDoorsOpened(ways[i]->end))
+      doors += " " + ObjectText(model, door);
     out << "  margin " << ways[i]->end.hp << ":" << doors << "\n";
     if (folder.empty()) continue;
     std::ofstream plan(folder + "/way_" + std::to_string(i + 1) + ".txt",
@@ -102,17 +107,18 @@ void WriteOtherWays(const TowerModel& model, const SearchResult& result, int32_t
 // The line's irreversible mistakes, decision by decision, and how the game shows each.
 void ReportTraps(const TowerModel& model, const SolverLine& line, int width, std::ostream& out) {
   const TrapCensus census = CountTraps(model, line, width);
-  std::set<int> floors, decisions;
+  std::set<int> floors, decisions, moves;
   size_t warned = 0;
   for (const Trap& trap : census.traps) {
     floors.insert(model.objects()[trap.object].floor);
     decisions.insert(trap.decision);
+    moves.insert(trap.object);
     warned += trap.warning.empty() ? 0 : 1;
   }
   out << "\nTraps (the line carried on past each move, and mended at width " << width << "): of "
       << census.alternatives << " other doors and fights at the line's " << census.decisions
-      << " decisions, " << census.traps.size() << " leave no win, at " << decisions.size()
-      << " decisions, on floors";
+      << " decisions, " << census.traps.size() << " leave no win (" << moves.size()
+      << " different doors and fights), at " << decisions.size() << " decisions, on floors";
   for (const int floor : floors) out << " " << floor;
   out << "; the game warns of " << warned
       << " (keys short on the door's floor, or the manual's estimate at 40 % of the health or "

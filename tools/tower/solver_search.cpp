@@ -5,8 +5,6 @@
 #include <map>
 #include <unordered_map>
 
-#include "game/tiles.h"
-
 namespace quenlit::tower {
 namespace {
 
@@ -153,14 +151,7 @@ class Beam {
   }
 
   void Won(const Entry& child, const std::vector<SolverAction>& made) {
-    std::vector<int> doors;
-    const auto& objects = model_.objects();
-    for (size_t i = 0; i < objects.size(); ++i) {
-      const uint8_t code = objects[i].code;
-      if ((code == tile::kBlueDoor || code == tile::kRedDoor) &&
-          child.state.Cleared(static_cast<int>(i)))
-        doors.push_back(static_cast<int>(i));
-    }
+    const std::vector<int> doors = model_.ColouredDoorsOpened(child.state);
     const int32_t hp = child.state.hp;
     auto way = result_.waysByDoors.find(doors);
     const bool betterWay = way == result_.waysByDoors.end() || way->second.end.hp < hp;
