@@ -243,15 +243,25 @@ TEST_F(SmallTower, WithoutTheSwordOrTheHealthTheKingIsNotBeaten) {
     RuleVariant variant;
     int32_t margin;  // -1: no line wins
   };
+  const TowerModel plain(world.game());
+  const int swordDoor = plain.ObjectAt(1, {12, 11});
+  const int king = plain.ObjectAt(9, {5, 7});
   const Case cases[] = {
       {{std::nullopt, false, ShopRule::Both}, 700},  // the sword line needs no potion
       {{300, true, ShopRule::Both}, -1},             // 300 health cannot pay the 300 the king costs
       {{301, true, ShopRule::Both}, 1},
+      // Leaving the sword's door shut: the potion, then the king at 950.
+      {{std::nullopt, true, ShopRule::Both, swordDoor}, 200},
+      {{std::nullopt, true, ShopRule::Both, king}, -1},  // the refused king is never beaten
   };
   for (const Case& c : cases) {
     const TowerModel model(world.game(), c.variant);
     const SearchResult result = ClimbSearch(model, kSmall);
-    EXPECT_EQ(result.best ? result.best->end.hp : -1, c.margin) << c.variant.startHp.value_or(1000);
+    EXPECT_EQ(result.best ? result.best->end.hp : -1, c.margin)
+        << c.variant.startHp.value_or(1000) << ", refusing " << c.variant.refused;
+    if (c.variant.refused < 0) continue;
+    EXPECT_FALSE(model.Allowed(
+        model.Start(), {SolverAction::Kind::Take, static_cast<int16_t>(c.variant.refused), {}}));
   }
 }
 

@@ -205,6 +205,8 @@ std::vector<FrontierEntry> TowerModel::Frontier(const SolverState& state, int to
   Reach reach;
   std::vector<FrontierEntry> frontier;
   Explore(state, topFloor, reach, &frontier);
+  std::erase_if(frontier,
+                [this](const FrontierEntry& entry) { return entry.object == variant_.refused; });
   return frontier;
 }
 
@@ -219,6 +221,7 @@ bool TowerModel::Allowed(const SolverState& state, const SolverAction& action) c
     case SolverAction::Kind::Take:
       break;
   }
+  if (action.object == variant_.refused) return false;
   const TowerObject& o = objects_[action.object];
   const tile::Meaning& meaning = tile::MeaningOf(o.code);
   if (meaning.kind == tile::Kind::Door)

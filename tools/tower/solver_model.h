@@ -34,6 +34,7 @@ struct RuleVariant {
   std::optional<int32_t> startHp;  // the hero's starting health, when not the game's
   bool potions = true;             // false: potions give nothing
   ShopRule shop = ShopRule::Both;
+  int refused = -1;  // an object the hero never takes: a fight he refuses, a door he leaves shut
 };
 
 constexpr int kMaxObjects = 512;

@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <set>
 
+#include "data/monster.h"
 #include "game/tiles.h"
 #include "greedy_players.h"
 #include "pathing.h"
@@ -272,6 +273,17 @@ int Solve(CheckerWorld& world, const SolveOptions& options, std::ostream& out) {
   out << "  lowest starting health that still wins: "
       << LowestStart(world.game(), model.Start().hp, options.checkWidth, options.limits, line)
       << "\n";
+  // A mage strikes through any defence, so the climb should have to meet some of them late.
+  constexpr int kLateFloor = 6;
+  for (size_t o = 0; o < model.objects().size(); ++o) {
+    const TowerObject& object = model.objects()[o];
+    if (object.floor < kLateFloor || !tile::IsMonster(object.code) ||
+        model.Kind(object.code).ability != kMageAbility)
+      continue;
+    const RuleVariant refusing{std::nullopt, true, ShopRule::Both, static_cast<int>(o)};
+    out << "  refusing the fight with " << ObjectText(model, static_cast<int>(o)) << ": margin "
+        << Margin(WhatIf(world.game(), refusing, options.checkWidth, options.limits, line)) << "\n";
+  }
 
   // The greedy players, from the start and from where the best line first reaches floor 4.
   constexpr int kGreedyGames = 100;
